@@ -1,0 +1,45 @@
+# Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
+BUILD ?= build
+PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing:$$missing"; \
+			apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+		else \
+			echo "Missing Debian packages. Run this, then try again:"; \
+			echo "  sudo apt-get install$$missing"; \
+			exit 1; \
+		fi; \
+	fi
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/src/tolvo
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	python3 bench/make_fixture.py $(BUILD)/bench-data
+	./$(BUILD)/bench/tolvo-bench $(BUILD)/bench-data
+
+clean:
+	rm -rf $(BUILD)

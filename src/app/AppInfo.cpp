@@ -1,0 +1,26 @@
+#include "app/AppInfo.h"
+
+QString AppInfo::title()
+{
+    return QStringLiteral("Tolvo");
+}
+
+int AppInfo::major()
+{
+    return TOLVO_VERSION_MAJOR;
+}
+
+int AppInfo::minor()
+{
+    return TOLVO_VERSION_MINOR;
+}
+
+int AppInfo::revision()
+{
+    return TOLVO_VERSION_REVISION;
+}
+
+QString AppInfo::versionLine()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(major()).arg(minor()).arg(revision());
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The program's title and version, kept in one place; the build passes the numbers from the project version.
+struct AppInfo {
+    static QString title();
+    static int major();
+    static int minor();
+    static int revision();
+    static QString versionLine(); // "Version 1.2.17"
+};

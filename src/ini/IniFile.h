@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ini/TextCodec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+// Outcome of a write. Reads never fail: a missing file, section or key reads as the empty text.
+struct IniResult {
+    enum Status { Written, Unchanged, Refused, Failed };
+    Status status = Unchanged;
+    QString message; // one line for the user or a log; empty on success
+
+    bool ok() const { return status == Written || status == Unchanged; }
+    static IniResult refused(QString why) { return {Refused, std::move(why)}; }
+    static IniResult failed(QString why) { return {Failed, std::move(why)}; }
+};
+
+// A parsed INI file that keeps every line byte for byte and edits it the way the Windows profile functions do:
+// a write replaces, inserts or appends single lines and leaves every other byte alone.
+//
+// Texts go in and come out as bytes. For an 8-bit file they are the file's own bytes; for a UTF-16LE file they are
+// converted to and from the caller's 8-bit form, as the "A" profile functions do with the ANSI code page.
+class IniFile {
+public:
+    explicit IniFile(EightBit form = EightBit::Utf8); // an empty (new) file
+    static IniFile fromBytes(const QByteArray& content, EightBit form = EightBit::Utf8);
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
+
+    QByteArray value(QByteArrayView section, QByteArrayView key) const;
+    IniResult setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+
+    QByteArray toBytes() const;
+    bool isModified() const;
+
+    // Why a write of these arguments would be refused (it would inject or hide lines), or an empty text.
+    static QString refusalReason(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

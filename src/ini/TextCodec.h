@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The 8-bit form in which a caller hands texts to the INI layer and reads them back.
+enum class EightBit { Utf8, Windows1252 };
+
+// Windows-1252 is decoded losslessly: the five byte values the code page leaves undefined map to the C1 control
+// characters of the same number, so every byte survives a decode followed by an encode.
+QString decodeWindows1252(QByteArrayView bytes);
+QByteArray encodeWindows1252(QStringView text);
+
+QString decode8(QByteArrayView bytes, EightBit form);
+QByteArray encode8(QStringView text, EightBit form);

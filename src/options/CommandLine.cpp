@@ -1,0 +1,86 @@
+#include "options/CommandLine.h"
+
+#include <array>
+
+namespace {
+
+struct SkinClass {
+    const char* prefix; // compared over its own length
+    const char* playerClass;
+};
+
+// The last class is spelled with capitals, the others in small letters: that is what the game expects.
+constexpr std::array<SkinClass, 6> kSkinClasses = {{
+    {"Female1", "varnoki.femaleone"},
+    {"Female2", "varnoki.femaletwo"},
+    {"Male1", "varnoki.maleone"},
+    {"Male2", "varnoki.maletwo"},
+    {"Male3", "varnoki.malethree"},
+    {"ZhTrooper", "Varnoki.ZhorrPlayer"},
+}};
+
+} // namespace
+
+QString playerClassFragment(QStringView skin)
+{
+    for (const SkinClass& entry : kSkinClasses) {
+        if (skin.startsWith(QLatin1StringView(entry.prefix), Qt::CaseSensitive))
+            return QStringLiteral("?class=") + QLatin1StringView(entry.playerClass);
+    }
+    return {};
+}
+
+QString composeCommandLine(const LaunchOptions& options, const QString& gameFolder, QChar separator)
+{
+    auto text = [&](const char* control) { return options.text(QString::fromLatin1(control)); };
+    const bool local = text("server_site_name_com").isEmpty();
+
+    QString line = gameFolder + QStringLiteral("System") + separator + QStringLiteral("Varnok.exe ");
+
+    auto item = [&](const char* control, QStringView before, QStringView after = {}) {
+        const QString value = text(control);
+        if (!value.isEmpty()) {
+            line += before;
+            line += value;
+            line += after;
+        }
+    };
+    item("server_site_name_com", {}, u"/");
+    item("levelname", {});
+    item("teleportername", u"#");
+    item("playername", u"?name=");
+    item("password", u"?password=");
+    item("team", u"?team=");
+    const QString skin = text("skin");
+    if (!skin.isEmpty()) {
+        line += playerClassFragment(skin);
+        line += QStringLiteral("?skin=");
+        line += skin;
+    }
+    if (local) {
+        item("defaultplayer", u"?defaultplayer=");
+        item("game", u"?game=");
+        if (options.isChecked(QStringLiteral("listen")))
+            line += QStringLiteral("?listen");
+    }
+    line += u' ';
+
+    // Server settings only make sense for a local level: with a server address they are left out.
+    for (const LaunchField& field : launchFields()) {
+        if (field.frame != OptionFrame::Commands || !options.isSet(field))
+            continue;
+        const QString name = field.controlName();
+        if (!local && (name == u"server" || name == u"PORT" || name == u"MULTIHOME"))
+            continue;
+        if (field.kind == FieldKind::Check) {
+            line += QLatin1StringView(field.caption);
+        } else {
+            // The key is the label without its colon: "LOG:" gives "LOG=".
+            line += QLatin1StringView(field.caption).chopped(1);
+            line += u'=';
+            line += options.text(name);
+        }
+        line += u' ';
+    }
+    return line;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "options/LaunchOptions.h"
+
+#include <QChar>
+#include <QDir>
+#include <QString>
+
+// The player class that a skin name asks for ("?class=" and the class), or the empty text. The start of the skin is
+// compared with regard to letter case.
+QString playerClassFragment(QStringView skin);
+
+// The line that starts the game: the executable below the game folder, the level URL with its options, the
+// switches and the key options, each item only when its field is set, every part closed by one blank. Texts are
+// inserted as they stand. `separator` joins "System" and "Varnok.exe" the way the host writes paths.
+QString composeCommandLine(const LaunchOptions& options, const QString& gameFolder,
+                           QChar separator = QDir::separator());

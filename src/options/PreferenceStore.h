@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ini/IniFile.h"
+#include "options/LaunchOptions.h"
+
+#include <QString>
+
+// Stored forms of the preference values. Check boxes are "1"/"0" and read back as the text's leading decimal number
+// rounded half to even: exactly 1 checks the box; 0 and every other number (2, -1, "True", empty) leave it clear.
+// Close on Launch is "True"/"False" and is checked only for exactly "True".
+QString checkStoredForm(bool checked);
+bool checkFromStored(const QString& stored);
+QString closeOnLaunchStoredForm(bool checked);
+bool closeOnLaunchFromStored(const QString& stored);
+
+// The program's preferences: section "Tolvo" of "win.ini" in the configuration folder, stored as UTF-8.
+// Every call reads or writes the file; there is no copy in memory.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(QString file = QStringLiteral("win.ini"));
+
+    static QByteArray section() { return QByteArrayLiteral("Tolvo"); }
+    const QString& file() const { return m_file; }
+
+    QString readText(const QString& key) const;
+    IniResult writeText(const QString& key, const QString& value) const;
+
+    bool readChecked(const QString& key) const { return checkFromStored(readText(key)); }
+    IniResult writeChecked(const QString& key, bool checked) const { return writeText(key, checkStoredForm(checked)); }
+
+    bool readCloseOnLaunch() const;
+    IniResult writeCloseOnLaunch(bool checked) const;
+
+    // Every option in its stored form, read in one pass over the file.
+    LaunchOptions readOptions() const;
+
+private:
+    QString m_file;
+};
