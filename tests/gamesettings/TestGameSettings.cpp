@@ -1,0 +1,333 @@
+#include "gamesettings/SettingsFile.h"
+#include "gamesettings/SettingsKeys.h"
+#include "ini/IniAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kData = QStringLiteral(TOLVO_TEST_DATA);
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A copy of the test game folder in a temporary folder, so that saves may change it.
+struct GameFolder {
+    QTemporaryDir dir;
+    QString folder() const { return dir.path() + u'/'; }
+    QString own() const { return dir.filePath(QStringLiteral("System/Varnok.ini")); }
+    GameFolder()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("System")));
+        QFile::copy(kData + QStringLiteral("/game/System/Varnok.ini"), own());
+    }
+};
+
+SettingsValues sampleValues()
+{
+    SettingsValues v;
+    for (const SettingKey& key : settingKeys())
+        v.insert(key.control, key.encoding == Encoding::Truth || key.encoding == Encoding::BoxState
+                                  ? QStringLiteral("0")
+                                  : QString());
+    v.insert(QStringLiteral("dmMultiPlayerBots"), QStringLiteral("1"));
+    v.insert(QStringLiteral("dmAutoAim"), QStringLiteral("1"));
+    v.insert(QStringLiteral("tAutoAim"), QStringLiteral("2"));
+    v.insert(QStringLiteral("dmMaxPlayers"), QStringLiteral("12"));
+    v.insert(QStringLiteral("tFriendlyFireScale"), QStringLiteral("25"));
+    v.insert(QStringLiteral("BotNames(0)"), QStringLiteral("Dante"));
+    v.insert(QStringLiteral("BotSkins(0)"), QStringLiteral("Female2Gold"));
+    v.insert(QStringLiteral("BotSkins(1)"), QStringLiteral("male1Green"));
+    v.insert(QStringLiteral("BotSkins(5)"), QStringLiteral("ZhTrooperA"));
+    v.insert(QStringLiteral("Aliases(1)"), QStringLiteral("Caf\u00E9"));
+    v.insert(QStringLiteral("Maps(31)"), QStringLiteral("DMLast.vnk"));
+    v.insert(QStringLiteral("MapNum"), QStringLiteral("3"));
+    return v;
+}
+
+} // namespace
+
+class TestGameSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyTableOrder();
+    void decode_data();
+    void decode();
+    void encode_data();
+    void encode();
+    void botClasses_data();
+    void botClasses();
+    void readsFixture();
+    void missingFileReadsDefaults();
+    void writesInOrderWithClassKeys();
+    void saveCopiesGameFileFirst();
+    void saveIntoGameFileDoesNotCopy();
+    void missingGameFileStillWritesKeys();
+    void batchMatchesOneByOne();
+};
+
+void TestGameSettings::keyTableOrder()
+{
+    const QList<SettingKey>& keys = settingKeys();
+    QCOMPARE(keys.size(), 171);
+    QSet<QString> controls;
+    QStringList sections;
+    for (const SettingKey& k : keys) {
+        controls.insert(k.control);
+        if (sections.isEmpty() || sections.last() != QString::fromLatin1(k.section))
+            sections.append(QString::fromLatin1(k.section));
+    }
+    QCOMPARE(controls.size(), 171);
+    QCOMPARE(sections, QStringList({QStringLiteral("VarnokI.DeathMatchGame"), QStringLiteral("VarnokI.TeamGame"),
+                                    QStringLiteral("VarnokI.CoopGame"), QStringLiteral("VarnokI.KingOfTheHill"),
+                                    QStringLiteral("VarnokI.DarkMatch"), QStringLiteral("VarnokI.BotInfo"),
+                                    QStringLiteral("VarnokI.VarnokFavoritesMenu"),
+                                    QStringLiteral("VarnokI.DMmaplist")}));
+    auto at = [&](int i) { return keys[i].key + " " + keys[i].control.toLatin1(); };
+    QCOMPARE(at(0), QByteArray("bMultiPlayerBots dmMultiPlayerBots"));
+    QCOMPARE(at(7), QByteArray("AutoAim dmAutoAim"));
+    QCOMPARE(at(13), QByteArray("AdminPassword dmAdminPassword"));
+    QCOMPARE(at(14), QByteArray("bSpawnInTeamArea tSpawnInTeamArea"));
+    QCOMPARE(at(22), QByteArray("FriendlyFireScale tFriendlyFireScale"));
+    QCOMPARE(at(36), QByteArray("bNoMonsters kNoMonsters"));
+    QCOMPARE(at(44), QByteArray("bNoMonsters dkNoMonsters"));
+    QCOMPARE(at(52), QByteArray("bAdjustSkill AdjustSkill"));
+    QCOMPARE(at(54), QByteArray("BotNames[0] BotNames(0)"));
+    QCOMPARE(at(57), QByteArray("BotSkins[0] BotSkins(0)"));
+    QCOMPARE(at(58), QByteArray("BotNames[1] BotNames(1)"));
+    QCOMPARE(at(114), QByteArray("Aliases[0] Aliases(0)"));
+    QCOMPARE(at(115), QByteArray("Favorites[0] Favorites(0)"));
+    QCOMPARE(at(138), QByteArray("Maps[0] Maps(0)"));
+    QCOMPARE(at(169), QByteArray("Maps[31] Maps(31)"));
+    QCOMPARE(at(170), QByteArray("MapNum MapNum"));
+    QCOMPARE(keys[22].encoding, Encoding::Percent);
+    QCOMPARE(keys[57].encoding, Encoding::ComboText);
+    int boxStates = 0;
+    for (const SettingKey& k : keys)
+        boxStates += k.encoding == Encoding::BoxState;
+    QCOMPARE(boxStates, 5);
+}
+
+void TestGameSettings::decode_data()
+{
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("control"); // "<keep>": the control keeps its value
+    QTest::newRow("truth True") << Encoding::Truth << QStringLiteral("True") << QStringLiteral("1");
+    QTest::newRow("truth true") << Encoding::Truth << QStringLiteral("true") << QStringLiteral("0");
+    QTest::newRow("truth empty") << Encoding::Truth << QString() << QStringLiteral("0");
+    QTest::newRow("state 0.5") << Encoding::BoxState << QStringLiteral("0.5") << QStringLiteral("0");
+    QTest::newRow("state 0.93") << Encoding::BoxState << QStringLiteral("0.93") << QStringLiteral("1");
+    QTest::newRow("state 1.5") << Encoding::BoxState << QStringLiteral("1.5") << QStringLiteral("2");
+    QTest::newRow("state 2") << Encoding::BoxState << QStringLiteral("2") << QStringLiteral("2");
+    QTest::newRow("state 3") << Encoding::BoxState << QStringLiteral("3") << QStringLiteral("<keep>");
+    QTest::newRow("state -1") << Encoding::BoxState << QStringLiteral("-1") << QStringLiteral("<keep>");
+    QTest::newRow("state huge") << Encoding::BoxState << QString(400, u'9') << QStringLiteral("<keep>");
+    QTest::newRow("state empty") << Encoding::BoxState << QString() << QStringLiteral("0");
+    QTest::newRow("percent .5") << Encoding::Percent << QStringLiteral(".5") << QStringLiteral("50");
+    QTest::newRow("percent 0.5") << Encoding::Percent << QStringLiteral("0.5") << QStringLiteral("50");
+    QTest::newRow("percent 0.07") << Encoding::Percent << QStringLiteral("0.07") << QStringLiteral("7");
+    QTest::newRow("percent empty") << Encoding::Percent << QString() << QStringLiteral("0");
+    QTest::newRow("percent huge") << Encoding::Percent << QString(308, u'9') << QStringLiteral("<keep>");
+    QTest::newRow("text as is") << Encoding::Text << QStringLiteral(" a=b ") << QStringLiteral(" a=b ");
+}
+
+void TestGameSettings::decode()
+{
+    QFETCH(Encoding, encoding);
+    QFETCH(QString, file);
+    QFETCH(QString, control);
+    const std::optional<QString> decoded = decodeSetting(encoding, file);
+    if (control == u"<keep>")
+        QVERIFY(!decoded.has_value());
+    else
+        QCOMPARE(decoded.value_or(QStringLiteral("<none>")), control);
+}
+
+void TestGameSettings::encode_data()
+{
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("file"); // "<skip>": the key is not written
+    QTest::newRow("truth checked") << Encoding::Truth << QStringLiteral("1") << QStringLiteral("True");
+    QTest::newRow("truth clear") << Encoding::Truth << QStringLiteral("0") << QStringLiteral("False");
+    QTest::newRow("truth greyed") << Encoding::Truth << QStringLiteral("2") << QStringLiteral("False");
+    QTest::newRow("state greyed") << Encoding::BoxState << QStringLiteral("2") << QStringLiteral("2");
+    QTest::newRow("state checked") << Encoding::BoxState << QStringLiteral("1") << QStringLiteral("1");
+    QTest::newRow("percent 50") << Encoding::Percent << QStringLiteral("50") << QStringLiteral(".5");
+    QTest::newRow("percent 100") << Encoding::Percent << QStringLiteral("100") << QStringLiteral("1");
+    QTest::newRow("percent 25") << Encoding::Percent << QStringLiteral("25") << QStringLiteral(".25");
+    QTest::newRow("percent 0") << Encoding::Percent << QStringLiteral("0") << QStringLiteral("0");
+    QTest::newRow("percent empty") << Encoding::Percent << QString() << QStringLiteral("0");
+    QTest::newRow("percent huge") << Encoding::Percent << QString(400, u'9') << QStringLiteral("<skip>");
+    QTest::newRow("combo as is") << Encoding::ComboText << QStringLiteral("Male3 ") << QStringLiteral("Male3 ");
+}
+
+void TestGameSettings::encode()
+{
+    QFETCH(Encoding, encoding);
+    QFETCH(QString, control);
+    QFETCH(QString, file);
+    const std::optional<QString> encoded = encodeSetting(encoding, control);
+    if (file == u"<skip>")
+        QVERIFY(!encoded.has_value());
+    else
+        QCOMPARE(encoded.value_or(QStringLiteral("<none>")), file);
+}
+
+void TestGameSettings::botClasses_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("botClass");
+    QTest::newRow("Female1") << QStringLiteral("Female1Red") << QStringLiteral("Varnoki.FemaleOneBot");
+    QTest::newRow("Female2") << QStringLiteral("Female2") << QStringLiteral("Varnoki.FemaleTwoBot");
+    QTest::newRow("Male1") << QStringLiteral("Male1X") << QStringLiteral("Varnoki.MaleOneBot");
+    QTest::newRow("Male2") << QStringLiteral("Male2X") << QStringLiteral("Varnoki.MaleTwoBot");
+    QTest::newRow("Male3") << QStringLiteral("Male3X") << QStringLiteral("Varnoki.MaleThreeBot");
+    QTest::newRow("ZhTrooper") << QStringLiteral("ZhTrooper") << QStringLiteral("Varnoki.ZhorrPlayerBot");
+    QTest::newRow("small letters") << QStringLiteral("male1X") << QString();
+    QTest::newRow("too short") << QStringLiteral("Male") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestGameSettings::botClasses()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, botClass);
+    QCOMPARE(botClassForSkin(skin), botClass);
+}
+
+void TestGameSettings::readsFixture()
+{
+    const SettingsValues v = readSettings(kData + QStringLiteral("/game/System/Varnok.ini"));
+    QCOMPARE(v.value(QStringLiteral("dmMultiPlayerBots")), QStringLiteral("1"));
+    QCOMPARE(v.value(QStringLiteral("dmNoMonsters")), QStringLiteral("0"));
+    QCOMPARE(v.value(QStringLiteral("dmAutoAim")), QStringLiteral("1"));
+    QVERIFY(!v.contains(QStringLiteral("tAutoAim"))); // 3 leaves the box as it was
+    QCOMPARE(v.value(QStringLiteral("tSpawnInTeamArea")), QStringLiteral("0")); // "true" is not "True"
+    QCOMPARE(v.value(QStringLiteral("tFriendlyFireScale")), QStringLiteral("50"));
+    QCOMPARE(v.value(QStringLiteral("dmMaxPlayers")), QStringLiteral("16"));
+    QCOMPARE(v.value(QStringLiteral("BotSkins(0)")), QStringLiteral("Male3Blue"));
+    QCOMPARE(v.value(QStringLiteral("BotNames(3)")), QStringLiteral("Zek"));
+    QCOMPARE(v.value(QStringLiteral("BotNames(4)")), QString());
+    QVERIFY(v.contains(QStringLiteral("BotNames(14)")));
+    QCOMPARE(v.value(QStringLiteral("Aliases(1)")), QStringLiteral("Caf\u00E9 server")); // Windows-1252
+    QCOMPARE(v.value(QStringLiteral("MapNum")), QStringLiteral("1"));
+    QCOMPARE(v.size(), 170);
+    QCOMPARE(readSettingsOneByOne(kData + QStringLiteral("/game/System/Varnok.ini")), v);
+}
+
+void TestGameSettings::missingFileReadsDefaults()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("none.ini"));
+    const SettingsValues v = readSettings(path);
+    QCOMPARE(v.size(), 171);
+    QCOMPARE(v.value(QStringLiteral("dmAutoAim")), QStringLiteral("0"));
+    QCOMPARE(v.value(QStringLiteral("tFriendlyFireScale")), QStringLiteral("0"));
+    QCOMPARE(v.value(QStringLiteral("Maps(7)")), QString());
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestGameSettings::writesInOrderWithClassKeys()
+{
+    const QList<IniWrite> writes = settingsWrites(sampleValues());
+    QCOMPARE(writes.size(), 171 + 2); // Female2 and ZhTrooper bots; "male1" in small letters gets none
+    QStringList bot0;
+    for (const IniWrite& w : writes) {
+        if (w.key.endsWith("[0]") && w.section == "VarnokI.BotInfo")
+            bot0.append(QString::fromLatin1(w.key) + u'=' + w.value);
+    }
+    QCOMPARE(bot0, QStringList({QStringLiteral("BotNames[0]=Dante"), QStringLiteral("BotTeams[0]="),
+                                QStringLiteral("BotSkills[0]="), QStringLiteral("BotClasses[0]=Varnoki.FemaleTwoBot"),
+                                QStringLiteral("BotSkins[0]=Female2Gold")}));
+    QCOMPARE(writes.first().value, QStringLiteral("True"));
+    QCOMPARE(writes[7].value, QStringLiteral("1"));  // dmAutoAim
+    QCOMPARE(writes[20].value, QStringLiteral("2")); // tAutoAim greyed
+    QCOMPARE(writes[22].value, QStringLiteral(".25"));
+    QCOMPARE(writes.last().key, QByteArray("MapNum"));
+}
+
+void TestGameSettings::saveCopiesGameFileFirst()
+{
+    GameFolder game;
+    const QString target = game.dir.filePath(QStringLiteral("Server.ini"));
+    writeBytes(target, "[OnlyInOldTarget]\r\nx=1\r\n");
+    const SaveOutcome outcome = saveSettings(sampleValues(), target, game.folder());
+    QVERIFY(outcome.ok());
+    QVERIFY(outcome.copied);
+    const QByteArray saved = readBytes(target);
+    QVERIFY(!saved.contains("OnlyInOldTarget"));
+    QVERIFY(saved.contains("[Tolvo.Unrelated]\r\n; kept exactly as it is\r\nOdd   Spacing   =  yes  \r\n"));
+    QVERIFY(saved.contains("BotClasses[1]=Varnoki.OldClassBot\r\n")); // no class for "male1Green": old one stays
+    QVERIFY(saved.contains("BotSkills[5]=\r\nBotClasses[5]=Varnoki.ZhorrPlayerBot\r\nBotSkins[5]=ZhTrooperA\r\n"));
+    QVERIFY(saved.contains("Aliases[1]=Caf\xE9\r\n"));
+    QCOMPARE(readSettings(target).value(QStringLiteral("tFriendlyFireScale")), QStringLiteral("25"));
+    QCOMPARE(readBytes(game.own()), readBytes(kData + QStringLiteral("/game/System/Varnok.ini")));
+}
+
+void TestGameSettings::saveIntoGameFileDoesNotCopy()
+{
+    GameFolder game;
+    // The texts are compared in lower case, as they stand.
+    QVERIFY(isGameSettingsFile(QStringLiteral("C:\\Varnok\\"), QStringLiteral("c:\\VARNOK\\system\\varnok.INI"), u'\\'));
+    QVERIFY(!isGameSettingsFile(QStringLiteral("C:\\Varnok\\"), QStringLiteral("C:\\Varnok\\System\\Other.ini"), u'\\'));
+    const QString target = game.own();
+    const SaveOutcome outcome = saveSettings(sampleValues(), target, game.folder());
+    QVERIFY(outcome.ok());
+    QVERIFY(!outcome.copied);
+    QCOMPARE(readSettings(game.own()).value(QStringLiteral("dmMaxPlayers")), QStringLiteral("12"));
+}
+
+void TestGameSettings::missingGameFileStillWritesKeys()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("new.ini"));
+    const SaveOutcome outcome = saveSettings(sampleValues(), target, dir.path() + QStringLiteral("/nogame/"));
+    QVERIFY(!outcome.ok());
+    QVERIFY(!outcome.copyError.isEmpty());
+    QVERIFY(outcome.result.ok());
+    QVERIFY(readBytes(target).startsWith("[VarnokI.DeathMatchGame]\r\nbMultiPlayerBots=True\r\n"));
+
+    // An unwritable target reports the failure and leaves the game's file alone.
+    GameFolder game;
+    const QString folderTarget = game.dir.filePath(QStringLiteral("adir"));
+    QDir().mkpath(folderTarget);
+    const SaveOutcome failed = saveSettings(sampleValues(), folderTarget, game.folder());
+    QCOMPARE(failed.result.status, IniResult::Failed);
+    QVERIFY(!failed.copied);
+}
+
+void TestGameSettings::batchMatchesOneByOne()
+{
+    GameFolder game;
+    const QString one = game.dir.filePath(QStringLiteral("one.ini"));
+    const QString batch = game.dir.filePath(QStringLiteral("batch.ini"));
+    const SettingsValues values = sampleValues();
+    QVERIFY(saveSettingsOneByOne(values, one, game.folder()).ok());
+    QVERIFY(saveSettings(values, batch, game.folder()).ok());
+    QCOMPARE(readBytes(batch), readBytes(one));
+    // Into the game's own file as well, where no copy is made.
+    GameFolder second;
+    QVERIFY(saveSettingsOneByOne(values, game.own(), game.folder()).ok());
+    QVERIFY(saveSettings(values, second.own(), second.folder()).ok());
+    QCOMPARE(readBytes(second.own()), readBytes(game.own()));
+}
+
+QTEST_GUILESS_MAIN(TestGameSettings)
+#include "TestGameSettings.moc"
