@@ -8,11 +8,9 @@ namespace {
 template <class Reader> SettingsValues decodeAll(Reader read)
 {
     SettingsValues values;
-    values.reserve(settingKeys().size());
-    for (const SettingKey& key : settingKeys()) {
-        if (std::optional<QString> value = decodeSetting(key.encoding, decode8(read(key), EightBit::Windows1252)))
-            values.insert(key.control, *value);
-    }
+    const QList<SettingKey>& keys = settingKeys();
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        values.set(i, decodeSetting(keys[i].encoding, decode8(read(keys[i]), EightBit::Windows1252)));
     return values;
 }
 
@@ -70,15 +68,18 @@ QList<IniWrite> settingsWrites(const SettingsValues& values)
 {
     QList<IniWrite> writes;
     writes.reserve(settingKeys().size() + kBotCount);
-    for (const SettingKey& key : settingKeys()) {
+    const QList<SettingKey>& keys = settingKeys();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const SettingKey& key = keys[i];
+        const QString value = values.at(i).value_or(QString());
         if (key.key.startsWith("BotSkins[")) {
             // The class goes right after the bot's skill, which is the write just made.
-            const QString botClass = botClassForSkin(values.value(key.control));
+            const QString botClass = botClassForSkin(value);
             if (!botClass.isEmpty())
                 writes.append({key.section, "BotClasses" + key.key.mid(8), botClass});
         }
-        if (std::optional<QString> value = encodeSetting(key.encoding, values.value(key.control)))
-            writes.append({key.section, key.key, *value});
+        if (std::optional<QString> encoded = encodeSetting(key.encoding, value))
+            writes.append({key.section, key.key, *encoded});
     }
     return writes;
 }

@@ -96,6 +96,47 @@ const QList<SettingKey>& settingKeys()
     return keys;
 }
 
+qsizetype settingIndex(const QString& control)
+{
+    static const QHash<QString, qsizetype> index = [] {
+        QHash<QString, qsizetype> map;
+        const QList<SettingKey>& keys = settingKeys();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            map.insert(keys[i].control, i);
+        return map;
+    }();
+    return index.value(control, -1);
+}
+
+SettingsValues::SettingsValues() : m_values(static_cast<std::size_t>(settingKeys().size())) {}
+
+qsizetype SettingsValues::size() const
+{
+    qsizetype n = 0;
+    for (const std::optional<QString>& v : m_values)
+        n += v.has_value();
+    return n;
+}
+
+bool SettingsValues::contains(const QString& control) const
+{
+    const qsizetype i = settingIndex(control);
+    return i >= 0 && at(i).has_value();
+}
+
+QString SettingsValues::value(const QString& control) const
+{
+    const qsizetype i = settingIndex(control);
+    return i >= 0 ? at(i).value_or(QString()) : QString();
+}
+
+void SettingsValues::insert(const QString& control, const QString& value)
+{
+    const qsizetype i = settingIndex(control);
+    if (i >= 0)
+        set(i, value);
+}
+
 QString familyControl(const QString& family, int index)
 {
     return family + u'(' + QString::number(index) + u')';

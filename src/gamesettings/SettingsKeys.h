@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // How a control's value is kept in a settings file.
 enum class Encoding {
@@ -24,13 +25,32 @@ struct SettingKey {
     Encoding encoding;
 };
 
-// Values of the settings controls by control name. Check boxes hold their state as "0", "1" or "2"; text and combo
-// boxes their text.
-using SettingsValues = QHash<QString, QString>;
-
 // The 171 keys of a settings file in processing order: five game types, the bot roster (each bot's keys together),
 // the favourites (alias then address), the map slots and then "MapNum".
 const QList<SettingKey>& settingKeys();
+
+// Position of a control in settingKeys(), or -1.
+qsizetype settingIndex(const QString& control);
+
+// Values of the settings controls, by control name or by position in settingKeys(). Check boxes hold their state as
+// "0", "1" or "2"; text and combo boxes their text. A control may have no value (it keeps what it shows).
+class SettingsValues {
+public:
+    SettingsValues();
+
+    qsizetype size() const; // how many controls have a value
+    bool contains(const QString& control) const;
+    QString value(const QString& control) const;
+    void insert(const QString& control, const QString& value); // a name outside the table is ignored
+
+    const std::optional<QString>& at(qsizetype index) const { return m_values[static_cast<std::size_t>(index)]; }
+    void set(qsizetype index, std::optional<QString> value) { m_values[static_cast<std::size_t>(index)] = std::move(value); }
+
+    bool operator==(const SettingsValues&) const = default;
+
+private:
+    std::vector<std::optional<QString>> m_values; // aligned with settingKeys(): reading fills it without hashing
+};
 
 inline constexpr int kBotCount = 15;
 inline constexpr int kFavoriteCount = 12;

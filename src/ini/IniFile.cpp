@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <type_traits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -40,18 +42,8 @@ template <class Ch> std::basic_string_view<Ch> trimSpaces(std::basic_string_view
     return s.substr(b, e - b);
 }
 
-template <class Ch> std::basic_string<Ch> lowerAscii(std::basic_string_view<Ch> s)
-{
-    std::basic_string<Ch> out(s);
-    for (Ch& c : out) {
-        if (c >= Ch('A') && c <= Ch('Z'))
-            c = Ch(c + ('a' - 'A'));
-    }
-    return out;
-}
-
 // Finds the next CR or LF at or after pos; memchr keeps the scan of large 8-bit files close to a plain read.
-std::size_t findLineEnd(const std::string& buf, std::size_t pos)
+std::size_t findLineEnd(std::string_view buf, std::size_t pos)
 {
     const char* base = buf.data();
     const std::size_t n = buf.size();
@@ -61,7 +53,7 @@ std::size_t findLineEnd(const std::string& buf, std::size_t pos)
     return cr ? static_cast<const char*>(cr) - base : lfPos;
 }
 
-std::size_t findLineEnd(const std::u16string& buf, std::size_t pos)
+std::size_t findLineEnd(std::u16string_view buf, std::size_t pos)
 {
     const std::size_t n = buf.size();
     while (pos < n && buf[pos] != u'\r' && buf[pos] != u'\n')
@@ -69,70 +61,207 @@ std::size_t findLineEnd(const std::u16string& buf, std::size_t pos)
     return pos;
 }
 
+std::size_t findChar(std::string_view buf, char c, std::size_t pos)
+{
+    const void* hit = std::memchr(buf.data() + pos, c, buf.size() - pos);
+    return hit ? static_cast<const char*>(hit) - buf.data() : std::string_view::npos;
+}
+
+std::size_t findChar(std::u16string_view buf, char16_t c, std::size_t pos)
+{
+    return buf.find(c, pos);
+}
+
+template <class Ch> Ch lowerChar(Ch c)
+{
+    return Ch(c | ((static_cast<unsigned>(c) - 'A' < 26u) << 5));
+}
+
+// Section and key names match without regard to ASCII letter case; hashing and comparing in place avoids a
+// lower-cased copy of every name.
+template <class Ch> struct NoCaseHash {
+    std::size_t operator()(std::basic_string_view<Ch> s) const
+    {
+        std::size_t h = 1469598103934665603ull;
+        for (Ch c : s)
+            h = (h ^ static_cast<std::size_t>(lowerChar(c))) * 1099511628211ull;
+        return h;
+    }
+};
+
+template <class Ch> struct NoCaseEqual {
+    bool operator()(std::basic_string_view<Ch> a, std::basic_string_view<Ch> b) const
+    {
+        if (a.size() != b.size())
+            return false;
+        if (a == b)
+            return true;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (lowerChar(a[i]) != lowerChar(b[i]))
+                return false;
+        }
+        return true;
+    }
+};
+
+// An open-addressing table from names (views that outlive it) to line or section numbers; first insertion wins.
+// Files are indexed on every open, so the table avoids a heap node per name.
+template <class Ch> class NameTable {
+public:
+    using View = std::basic_string_view<Ch>;
+
+    bool tryEmplace(View name, int value)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        const std::size_t hash = NoCaseHash<Ch>()(name);
+        Slot* slot = probe(name, hash);
+        if (slot->value >= 0)
+            return false;
+        *slot = Slot{name, hash, value};
+        ++m_count;
+        return true;
+    }
+
+    void reserve(std::size_t count)
+    {
+        std::size_t size = 16;
+        while (size < count * 2)
+            size *= 2;
+        if (size > m_slots.size())
+            rehash(size);
+    }
+
+    int find(View name) const
+    {
+        if (m_slots.empty())
+            return -1;
+        return const_cast<NameTable*>(this)->probe(name, NoCaseHash<Ch>()(name))->value;
+    }
+
+private:
+    struct Slot {
+        View name;
+        std::size_t hash = 0;
+        int value = -1;
+    };
+
+    Slot* probe(View name, std::size_t hash)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.value < 0 || (slot.hash == hash && NoCaseEqual<Ch>()(slot.name, name)))
+                return &slot;
+        }
+    }
+
+    void grow() { rehash(m_slots.empty() ? 16 : m_slots.size() * 2); }
+
+    void rehash(std::size_t size)
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(size, Slot{});
+        for (const Slot& slot : old) {
+            if (slot.value >= 0)
+                *probe(slot.name, slot.hash) = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+enum Eol : std::uint8_t { NoEol, Cr, Lf, CrLf };
+
+template <class Ch> std::basic_string_view<Ch> eolText(Eol eol)
+{
+    static const Ch crlf[] = {Ch('\r'), Ch('\n')};
+    switch (eol) {
+    case Cr:
+        return {crlf, 1};
+    case Lf:
+        return {crlf + 1, 1};
+    case CrLf:
+        return {crlf, 2};
+    case NoEol:
+        break;
+    }
+    return {};
+}
+
+// The file as a sequence of sections. A section stays a raw slice of the original text until a read or a write
+// needs its lines; only then is it split into lines. Opening a large file therefore costs little more than finding
+// its section headers, and saving copies untouched sections in one piece.
 template <class Ch> class Doc {
 public:
     using Str = std::basic_string<Ch>;
     using View = std::basic_string_view<Ch>;
+    using Owner = std::conditional_t<std::is_same_v<Ch, char>, QByteArray, std::u16string>;
+
+    // Names and lines are views into the owned text, so a document stays where it was built.
+    Doc() = default;
+    Doc(const Doc&) = delete;
+    Doc& operator=(const Doc&) = delete;
 
     enum Kind : std::uint8_t { Blank, Comment, Header, Entry };
 
-    // A line is a slice of buf; rewritten and new lines point into text appended behind the original content, so
-    // untouched lines are never copied until the file is written out.
+    // A line's text lies in the original text or, once written, in `extra`; its line end is kept as a kind so that
+    // a line can keep its own or take the file's.
     struct Line {
-        std::size_t start;
-        std::size_t len;
-        std::size_t eolStart;
-        std::uint32_t eolLen;
+        std::uint32_t start;
+        std::uint32_t len;
+        std::int32_t next;
+        Eol eol;
         Kind kind;
-        int next;
+        bool inExtra;
     };
 
     struct Section {
-        Section(int headerLine, bool isNew) : header(headerLine), indexed(isNew) {}
-        int header;
-        int lastEntry = -1; // -1 while the section holds no entry line
-        bool indexed;       // a section this object created has nothing to index
-        std::unordered_map<Str, int> keys; // lower-cased key -> first line holding it
+        Section(std::size_t b, std::size_t e) : begin(b), end(e) {}
+        std::size_t begin; // raw slice of the original text, header line included
+        std::size_t end;
+        bool raw = true;       // not yet split into lines (a new section is never raw)
+        bool needsEol = false; // a raw slice without a final line end that now has a follower
+        int head = -1;         // header line, once split
+        int last = -1;
+        int lastEntry = -1;
+        NameTable<Ch> keys; // first line of each key
     };
 
-    void parse(View content)
+    void parse(Owner owner, std::size_t offset)
     {
-        buf.assign(content);
-        const std::size_t n = buf.size();
-        std::size_t pos = 0;
-        int current = -1;
-        lines.reserve(n / 24 + 4);
-        while (pos < n) {
-            const std::size_t end = findLineEnd(buf, pos);
-            std::uint32_t eolLen = 0;
-            if (end < n) {
-                eolLen = (buf[end] == Ch('\r') && end + 1 < n && buf[end + 1] == Ch('\n')) ? 2 : 1;
-            }
-            const int id = appendLine(pos, end - pos, end, eolLen);
-            Line& line = lines[id];
-            line.kind = classify(id);
-            if (line.kind == Header) {
-                current = static_cast<int>(sections.size());
-                sections.emplace_back(id, false);
-                sectionByName.try_emplace(lowerAscii(headerName(text(id))), current);
-            } else if (line.kind == Entry && current >= 0) {
-                sections[current].lastEntry = id;
-            }
-            pos = end + eolLen;
-        }
-        // The file's line end is that of its first line; CRLF when no line has one yet.
-        if (!lines.empty() && lines.front().eolLen > 0) {
-            fileEolStart = lines.front().eolStart;
-            fileEolLen = lines.front().eolLen;
-        } else {
-            fileEolStart = buf.size();
-            fileEolLen = 2;
-            buf.push_back(Ch('\r'));
-            buf.push_back(Ch('\n'));
+        m_owner = std::move(owner);
+        // constData: the text is shared with the caller's copy and must not be detached.
+        m_orig = View(reinterpret_cast<const Ch*>(std::as_const(m_owner).data()), static_cast<std::size_t>(m_owner.size()))
+                     .substr(offset);
+        const std::size_t n = m_orig.size();
+        const std::size_t firstEnd = findLineEnd(m_orig, 0);
+        m_fileEol = firstEnd >= n ? CrLf : eolAt(firstEnd);
+
+        // A header is a "[" with nothing but blanks between it and the start of its line.
+        m_preambleEnd = n;
+        m_sectionByName.reserve(n / 512 + 8);
+        for (std::size_t pos = findChar(m_orig, Ch('['), 0); pos != View::npos;
+             pos = findChar(m_orig, Ch('['), pos + 1)) {
+            std::size_t lineStart = pos;
+            while (lineStart > 0 && isBlank(m_orig[lineStart - 1]))
+                --lineStart;
+            if (lineStart > 0 && m_orig[lineStart - 1] != Ch('\n') && m_orig[lineStart - 1] != Ch('\r'))
+                continue;
+            if (m_sections.empty())
+                m_preambleEnd = lineStart;
+            else
+                m_sections.back().end = lineStart;
+            m_sections.emplace_back(lineStart, n);
+            const std::size_t lineEnd = findLineEnd(m_orig, pos);
+            m_sectionByName.tryEmplace(headerName(m_orig.substr(lineStart, lineEnd - lineStart)),
+                                       static_cast<int>(m_sections.size() - 1));
+            pos = lineEnd == n ? n - 1 : lineEnd;
         }
     }
 
-    Str value(View section, View key)
+    View value(View section, View key)
     {
         const int id = findKey(section, key);
         if (id < 0)
@@ -144,84 +273,105 @@ public:
         View v = trimBlanks(t.substr(eq + 1));
         if (v.size() >= 2 && (v.front() == Ch('"') || v.front() == Ch('\'')) && v.back() == v.front())
             v = v.substr(1, v.size() - 2);
-        return Str(v);
+        return v;
     }
 
     bool setValue(View sectionArg, View keyArg, View value)
     {
         const View section = trimSpaces(sectionArg);
         const View key = trimSpaces(keyArg);
-        const auto found = sectionByName.find(lowerAscii(section));
-        if (found == sectionByName.end()) {
-            Str header;
-            header.reserve(section.size() + 2);
-            header.push_back(Ch('['));
-            header.append(section);
-            header.push_back(Ch(']'));
-            const int sectionIndex = static_cast<int>(sections.size());
-            const int headerLine = insertAfter(tail, header, Header);
-            sections.emplace_back(headerLine, true);
-            sectionByName.emplace(lowerAscii(section), sectionIndex);
-            addEntry(sectionIndex, key, value);
+        const int found = m_sectionByName.find(section);
+        if (found < 0) {
+            appendSection(section, key, value);
             return true;
         }
-        Section& s = sections[found->second];
-        index(s);
-        const auto k = s.keys.find(lowerAscii(key));
-        if (k == s.keys.end()) {
-            addEntry(found->second, key, value);
+        Section& s = split(found);
+        const int id = s.keys.find(key);
+        if (id < 0) {
+            addEntry(s, key, value);
             return true;
         }
-        const int id = k->second;
         const View t = trimBlanks(text(id));
         const std::size_t eq = t.find(Ch('='));
         if (eq != View::npos && trimBlanks(t.substr(eq + 1)) == value)
             return false;
-        // The key keeps its spelling from the file; the line keeps its own line end.
+        // The key keeps its spelling from the file; the line keeps its own line end, or takes the file's.
         const View spelled = eq == View::npos ? t : trimBlanks(t.substr(0, eq));
-        Str line;
-        line.reserve(spelled.size() + 1 + value.size());
-        line.append(spelled);
-        line.push_back(Ch('='));
-        line.append(value);
-        replaceText(id, line);
-        if (lines[id].eolLen == 0)
-            giveFileEol(id);
+        const std::size_t start = m_extra.size();
+        m_extra.append(spelled);
+        m_extra.push_back(Ch('='));
+        m_extra.append(value);
+        Line& line = m_lines[id];
+        line.start = static_cast<std::uint32_t>(start);
+        line.len = static_cast<std::uint32_t>(m_extra.size() - start);
+        line.inExtra = true;
+        if (line.eol == NoEol)
+            line.eol = m_fileEol;
         modified = true;
         return true;
     }
 
-    Str serialize() const
+    template <class Sink> void serialize(Sink&& sink) const
     {
-        Str out;
-        out.reserve(buf.size() + 64);
-        // Consecutive slices that are contiguous in buf are copied in one go.
-        std::size_t runStart = 0;
-        std::size_t runEnd = 0;
-        auto take = [&](std::size_t start, std::size_t len) {
-            if (len == 0)
+        // Pieces that follow each other in the original text go out in one piece.
+        const Ch* runStart = nullptr;
+        const Ch* runEnd = nullptr;
+        auto take = [&](View piece) {
+            if (piece.empty())
                 return;
-            if (start == runEnd) {
-                runEnd += len;
+            if (piece.data() == runEnd) {
+                runEnd += piece.size();
                 return;
             }
-            out.append(buf, runStart, runEnd - runStart);
-            runStart = start;
-            runEnd = start + len;
+            if (runStart)
+                sink(runStart, static_cast<std::size_t>(runEnd - runStart));
+            runStart = piece.data();
+            runEnd = piece.data() + piece.size();
         };
-        for (int id = head; id >= 0; id = lines[id].next) {
-            const Line& l = lines[id];
-            take(l.start, l.len);
-            take(l.eolStart, l.eolLen);
+        take(m_orig.substr(0, m_preambleEnd));
+        if (m_preambleNeedsEol)
+            take(eolText<Ch>(m_fileEol));
+        for (const Section& s : m_sections) {
+            if (s.raw) {
+                take(m_orig.substr(s.begin, s.end - s.begin));
+                if (s.needsEol)
+                    take(eolText<Ch>(m_fileEol));
+                continue;
+            }
+            for (int id = s.head; id >= 0; id = m_lines[id].next) {
+                const Line& l = m_lines[id];
+                take(text(id));
+                if (l.eol == NoEol)
+                    continue;
+                const bool ownEol = !l.inExtra && l.eol == eolAt(l.start + l.len);
+                take(ownEol ? m_orig.substr(l.start + l.len, l.eol == CrLf ? 2 : 1) : eolText<Ch>(l.eol));
+            }
         }
-        out.append(buf, runStart, runEnd - runStart);
-        return out;
+        if (runStart)
+            sink(runStart, static_cast<std::size_t>(runEnd - runStart));
     }
+
+    std::size_t sizeHint() const { return m_orig.size() + m_extra.size() + 16; }
 
     bool modified = false;
 
 private:
-    View text(int id) const { return View(buf).substr(lines[id].start, lines[id].len); }
+    Eol eolAt(std::size_t pos) const
+    {
+        if (pos >= m_orig.size())
+            return NoEol;
+        if (m_orig[pos] == Ch('\n'))
+            return Lf;
+        if (m_orig[pos] != Ch('\r'))
+            return NoEol;
+        return pos + 1 < m_orig.size() && m_orig[pos + 1] == Ch('\n') ? CrLf : Cr;
+    }
+
+    View text(int id) const
+    {
+        const Line& l = m_lines[id];
+        return (l.inExtra ? View(m_extra) : m_orig).substr(l.start, l.len);
+    }
 
     static View headerName(View line)
     {
@@ -232,9 +382,8 @@ private:
         return trimBlanks(t);
     }
 
-    Kind classify(int id) const
+    static Kind classify(View t)
     {
-        const View t = text(id);
         std::size_t i = 0;
         while (i < t.size() && isBlank(t[i]))
             ++i;
@@ -247,101 +396,141 @@ private:
         return Entry;
     }
 
-    int appendLine(std::size_t start, std::size_t len, std::size_t eolStart, std::uint32_t eolLen)
+    static View keyOf(View line)
     {
-        const int id = static_cast<int>(lines.size());
-        lines.push_back(Line{start, len, eolStart, eolLen, Blank, -1});
-        if (tail >= 0)
-            lines[tail].next = id;
-        else
-            head = id;
-        tail = id;
-        return id;
+        const View t = trimBlanks(line);
+        const std::size_t eq = t.find(Ch('='));
+        return eq == View::npos ? t : trimBlanks(t.substr(0, eq));
     }
 
-    void replaceText(int id, View content)
+    int newLine(std::uint32_t start, std::uint32_t len, Eol eol, Kind kind, bool inExtra)
     {
-        lines[id].start = buf.size();
-        lines[id].len = content.size();
-        buf.append(content);
+        m_lines.push_back(Line{start, len, -1, eol, kind, inExtra});
+        return static_cast<int>(m_lines.size() - 1);
     }
 
-    void giveFileEol(int id)
+    // Splits a raw section into lines and indexes its keys (the first of each name wins).
+    Section& split(int index)
     {
-        lines[id].eolStart = fileEolStart;
-        lines[id].eolLen = static_cast<std::uint32_t>(fileEolLen);
-    }
-
-    // Inserts a new line after `after` (-1: at the end of an empty file); a line that gains a follower but had no
-    // line end of its own (the file's last line) gets the file's.
-    int insertAfter(int after, View content, Kind kind)
-    {
-        const int id = static_cast<int>(lines.size());
-        lines.push_back(Line{buf.size(), content.size(), fileEolStart, static_cast<std::uint32_t>(fileEolLen), kind,
-                             -1});
-        buf.append(content);
-        if (after < 0) {
-            lines[id].next = head;
-            head = id;
-        } else {
-            if (lines[after].eolLen == 0)
-                giveFileEol(after);
-            lines[id].next = lines[after].next;
-            lines[after].next = id;
+        Section& s = m_sections[index];
+        if (!s.raw)
+            return s;
+        s.raw = false;
+        s.keys.reserve((s.end - s.begin) / 24 + 4);
+        std::size_t pos = s.begin;
+        while (pos < s.end) {
+            const std::size_t lineEnd = findLineEnd(m_orig, pos);
+            const Eol eol = eolAt(lineEnd);
+            const View t = m_orig.substr(pos, lineEnd - pos);
+            const Kind kind = s.head < 0 ? Header : classify(t);
+            const int id = newLine(static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(lineEnd - pos), eol,
+                                   kind, false);
+            if (s.head < 0)
+                s.head = id;
+            else
+                m_lines[s.last].next = id;
+            s.last = id;
+            if (kind == Entry) {
+                s.lastEntry = id;
+                s.keys.tryEmplace(keyOf(t), id);
+            }
+            pos = lineEnd + (eol == CrLf ? 2 : eol == NoEol ? 0 : 1);
         }
-        if (lines[id].next < 0)
-            tail = id;
+        return s;
+    }
+
+    View store(View text)
+    {
+        m_names.emplace_back(text);
+        return m_names.back();
+    }
+
+    // Inserts a line after `after`; a line that gains a follower but had no line end (the file's last) gets one.
+    int insertAfter(Section& s, int after, View content, Kind kind)
+    {
+        const std::size_t start = m_extra.size();
+        m_extra.append(content);
+        const int id = newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(content.size()),
+                               m_fileEol, kind, true);
+        if (m_lines[after].eol == NoEol)
+            m_lines[after].eol = m_fileEol;
+        m_lines[id].next = m_lines[after].next;
+        m_lines[after].next = id;
+        if (s.last == after)
+            s.last = id;
         modified = true;
         return id;
     }
 
-    void addEntry(int sectionIndex, View key, View value)
+    void addEntry(Section& s, View key, View value)
     {
-        Section& s = sections[sectionIndex];
         Str line;
         line.reserve(key.size() + 1 + value.size());
         line.append(key);
         line.push_back(Ch('='));
         line.append(value);
-        const int id = insertAfter(s.lastEntry >= 0 ? s.lastEntry : s.header, line, Entry);
+        const int id = insertAfter(s, s.lastEntry >= 0 ? s.lastEntry : s.head, line, Entry);
         s.lastEntry = id;
-        if (s.indexed)
-            s.keys.try_emplace(lowerAscii(key), id);
+        s.keys.tryEmplace(store(key), id);
     }
 
-    void index(Section& s)
+    // A new section goes at the end of the file, after a line end if the file lacks a final one.
+    void appendSection(View name, View key, View value)
     {
-        if (s.indexed)
-            return;
-        s.indexed = true;
-        for (int id = lines[s.header].next; id >= 0 && lines[id].kind != Header; id = lines[id].next) {
-            if (lines[id].kind != Entry)
-                continue;
-            const View t = trimBlanks(text(id));
-            const std::size_t eq = t.find(Ch('='));
-            s.keys.try_emplace(lowerAscii(eq == View::npos ? t : trimBlanks(t.substr(0, eq))), id);
+        if (!m_sections.empty()) {
+            Section& lastSection = m_sections.back();
+            if (lastSection.raw) {
+                const Ch lastChar = m_orig[lastSection.end - 1];
+                lastSection.needsEol = lastChar != Ch('\n') && lastChar != Ch('\r');
+            } else if (m_lines[lastSection.last].eol == NoEol) {
+                m_lines[lastSection.last].eol = m_fileEol;
+            }
+        } else if (m_preambleEnd > 0) {
+            const Ch lastChar = m_orig[m_preambleEnd - 1];
+            m_preambleNeedsEol = lastChar != Ch('\n') && lastChar != Ch('\r');
         }
+        Str header;
+        header.reserve(name.size() + 2);
+        header.push_back(Ch('['));
+        header.append(name);
+        header.push_back(Ch(']'));
+        const std::size_t start = m_extra.size();
+        m_extra.append(header);
+        Section s(m_orig.size(), m_orig.size());
+        s.raw = false;
+        s.head = s.last = newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(header.size()),
+                                  m_fileEol, Header, true);
+        m_sections.push_back(std::move(s));
+        m_sectionByName.tryEmplace(store(name), static_cast<int>(m_sections.size() - 1));
+        addEntry(m_sections.back(), key, value);
     }
 
     int findKey(View section, View key)
     {
-        const auto found = sectionByName.find(lowerAscii(trimSpaces(section)));
-        if (found == sectionByName.end())
-            return -1;
-        Section& s = sections[found->second];
-        index(s);
-        const auto k = s.keys.find(lowerAscii(trimSpaces(key)));
-        return k == s.keys.end() ? -1 : k->second;
+        // Batches read many keys of one section in a row: the last section found is tried first.
+        const View name = trimSpaces(section);
+        if (m_lastSection < 0 || name != m_lastSectionName) {
+            const int found = m_sectionByName.find(name);
+            if (found < 0)
+                return -1;
+            m_lastSection = found;
+            m_lastSectionName = Str(name);
+        }
+        return split(m_lastSection).keys.find(trimSpaces(key));
     }
 
-    Str buf;
-    std::vector<Line> lines;
-    int head = -1;
-    int tail = -1;
-    std::vector<Section> sections;
-    std::unordered_map<Str, int> sectionByName; // first section of each lower-cased name
-    std::size_t fileEolStart = 0;
-    std::size_t fileEolLen = 2;
+    Owner m_owner;
+    View m_orig;
+    Str m_extra;
+    std::deque<Str> m_names; // names that a write added; the maps hold views of them
+    std::vector<Line> m_lines;
+    std::vector<Section> m_sections;
+    NameTable<Ch> m_sectionByName; // first section of each name
+    int m_lastSection = -1;
+    Str m_lastSectionName;
+    std::size_t m_preambleEnd = 0;
+    bool m_preambleNeedsEol = false;
+    Eol m_fileEol = CrLf;
 };
 
 std::string_view asView(QByteArrayView v)
@@ -362,7 +551,7 @@ struct IniFile::Impl {
         const QString s = decode8(bytes, form);
         return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
     }
-    QByteArray fromUnits(const std::u16string& units) const
+    QByteArray fromUnits(std::u16string_view units) const
     {
         return encode8(QStringView(units.data(), static_cast<qsizetype>(units.size())), form);
     }
@@ -371,7 +560,7 @@ struct IniFile::Impl {
 IniFile::IniFile(EightBit form) : d(std::make_unique<Impl>())
 {
     d->form = form;
-    std::get<Doc<char>>(d->doc).parse({});
+    std::get<Doc<char>>(d->doc).parse(QByteArray(), 0);
 }
 
 IniFile::~IniFile() = default;
@@ -380,8 +569,9 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 IniFile IniFile::fromBytes(const QByteArray& content, EightBit form)
 {
-    IniFile file(form);
+    IniFile file;
     Impl& d = *file.d;
+    d.form = form;
     if (content.startsWith("\xFF\xFE")) {
         d.prefix = content.left(2);
         const qsizetype units = (content.size() - 2) / 2;
@@ -391,24 +581,19 @@ IniFile IniFile::fromBytes(const QByteArray& content, EightBit form)
             text[static_cast<std::size_t>(i)] = static_cast<char16_t>(raw[2 * i] | (raw[2 * i + 1] << 8));
         if ((content.size() - 2) % 2)
             d.trailing = content.right(1);
-        Doc<char16_t> doc;
-        doc.parse(text);
-        d.doc = std::move(doc);
+        d.doc.emplace<Doc<char16_t>>().parse(std::move(text), 0);
         return file;
     }
-    QByteArrayView body(content);
-    if (content.startsWith("\xEF\xBB\xBF")) {
-        d.prefix = content.left(3);
-        body = body.sliced(3);
-    }
-    std::get<Doc<char>>(d.doc).parse(asView(body));
+    const std::size_t bom = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    d.prefix = content.left(static_cast<qsizetype>(bom));
+    d.doc.emplace<Doc<char>>().parse(content, bom);
     return file;
 }
 
 QByteArray IniFile::value(QByteArrayView section, QByteArrayView key) const
 {
     if (auto* doc = std::get_if<Doc<char>>(&d->doc)) {
-        const std::string v = doc->value(asView(section), asView(key));
+        const std::string_view v = doc->value(asView(section), asView(key));
         return QByteArray(v.data(), static_cast<qsizetype>(v.size()));
     }
     auto& doc = std::get<Doc<char16_t>>(d->doc);
@@ -432,21 +617,20 @@ IniResult IniFile::setValue(QByteArrayView section, QByteArrayView key, QByteArr
 
 QByteArray IniFile::toBytes() const
 {
+    QByteArray out = d->prefix;
     if (auto* doc = std::get_if<Doc<char>>(&d->doc)) {
-        const std::string body = doc->serialize();
-        QByteArray out;
-        out.reserve(d->prefix.size() + static_cast<qsizetype>(body.size()));
-        out.append(d->prefix);
-        out.append(body.data(), static_cast<qsizetype>(body.size()));
+        out.reserve(out.size() + static_cast<qsizetype>(doc->sizeHint()));
+        doc->serialize([&](const char* p, std::size_t n) { out.append(p, static_cast<qsizetype>(n)); });
         return out;
     }
-    const std::u16string body = std::get<Doc<char16_t>>(d->doc).serialize();
-    QByteArray out = d->prefix;
-    out.reserve(out.size() + static_cast<qsizetype>(body.size()) * 2 + 1);
-    for (char16_t u : body) {
-        out.append(static_cast<char>(u & 0xFF));
-        out.append(static_cast<char>(u >> 8));
-    }
+    const auto& doc = std::get<Doc<char16_t>>(d->doc);
+    out.reserve(out.size() + static_cast<qsizetype>(doc.sizeHint()) * 2 + 1);
+    doc.serialize([&](const char16_t* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            out.append(static_cast<char>(p[i] & 0xFF));
+            out.append(static_cast<char>(p[i] >> 8));
+        }
+    });
     out.append(d->trailing);
     return out;
 }

@@ -15,6 +15,11 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
+    bool ascii = true;
+    for (char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return QString::fromLatin1(bytes);
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* dst = out.data();
     for (char c : bytes) {
