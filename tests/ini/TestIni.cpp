@@ -101,6 +101,10 @@ void TestIni::read_data()
                                        << QByteArray("v");
     QTest::newRow("missing section") << QByteArray("[s]\nk=v\n") << QByteArray("x") << QByteArray("k")
                                      << QByteArray();
+    QTest::newRow("[ inside a value is no header") << QByteArray("[s]\nk=[x]\n a[b]=1\n") << QByteArray("s")
+                                                   << QByteArray("a[b]") << QByteArray("1");
+    QTest::newRow("indented header") << QByteArray("x=1\n \t[s]\nk=v") << QByteArray("s") << QByteArray("k")
+                                     << QByteArray("v");
     QTest::newRow("utf-8 BOM skipped") << QByteArray("\xEF\xBB\xBF[s]\nk=\xC3\xA9\n") << QByteArray("s")
                                        << QByteArray("k") << QByteArray("\xC3\xA9");
     // The eight quote cases.
@@ -171,6 +175,13 @@ void TestIni::write_data()
                                                 << QByteArray("") << QByteArray("[s]\r\nk=\r\n");
     QTest::newRow("UTF-8 BOM kept") << QByteArray("\xEF\xBB\xBF[s]\r\n") << QByteArray("s") << QByteArray("k")
                                     << QByteArray("v") << QByteArray("\xEF\xBB\xBF[s]\r\nk=v\r\n");
+    QTest::newRow("text without header, no final end") << QByteArray("junk") << QByteArray("s") << QByteArray("k")
+                                                       << QByteArray("v") << QByteArray("junk\r\n[s]\r\nk=v\r\n");
+    QTest::newRow("LF file, new section") << QByteArray("[s]\nk=v") << QByteArray("t") << QByteArray("x")
+                                          << QByteArray("y") << QByteArray("[s]\nk=v\n[t]\nx=y\n");
+    QTest::newRow("CR file, key in last section") << QByteArray("[s]\rk=v\r[t]\rx=1") << QByteArray("t")
+                                                  << QByteArray("y") << QByteArray("2")
+                                                  << QByteArray("[s]\rk=v\r[t]\rx=1\ry=2\r");
     QTest::newRow("empty file") << QByteArray() << QByteArray("s") << QByteArray("k") << QByteArray("")
                                 << QByteArray("[s]\r\nk=\r\n");
     QTest::newRow("comments, blanks, odd spacing survive")
