@@ -1,5 +1,8 @@
 #include "app/AppInfo.h"
+#include "app/Launcher.h"
+#include "ui/AppIcon.h"
 #include "ui/MainWindow.h"
+#include "ui/QtPrompts.h"
 
 #include <QApplication>
 
@@ -7,8 +10,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::title());
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
-    MainWindow window;
+    QApplication::setApplicationVersion(AppInfo::versionText());
+    QApplication::setWindowIcon(appIcon());
+    QtPrompts prompts;
+    ProcessLauncher launcher;
+    MainWindow window(prompts, launcher);
+    prompts.setParent(&window);
     window.show();
     return QApplication::exec();
 }

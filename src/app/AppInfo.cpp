@@ -20,7 +20,12 @@ int AppInfo::revision()
     return TOLVO_VERSION_REVISION;
 }
 
+QString AppInfo::versionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(major()).arg(minor()).arg(revision());
+}
+
 QString AppInfo::versionLine()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major()).arg(minor()).arg(revision());
+    return QStringLiteral("Version ") + versionText();
 }

@@ -8,5 +8,6 @@ struct AppInfo {
     static int major();
     static int minor();
     static int revision();
+    static QString versionText(); // "1.2.17"
     static QString versionLine(); // "Version 1.2.17"
 };

@@ -1,7 +1,290 @@
 #include "ui/MainWindow.h"
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+#include "app/GameFolder.h"
+#include "app/Launcher.h"
+#include "app/Prompts.h"
+#include "options/LaunchOptions.h"
+#include "ui/AboutBox.h"
+#include "ui/AppIcon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int px(int twips, double scale)
+{
+    return static_cast<int>(std::lround(twips * scale));
+}
+
+// The room a control's caption or contents need, in pixels, beside the room the layout gives it, in twips. The
+// window takes the one scale at which every caption fits.
+double neededScale(const ControlSpec& spec, QWidget* widget)
+{
+    const QFontMetrics fm = widget->fontMetrics();
+    double needed = 0;
+    auto need = [&](double pixels, int twips) { needed = std::max(needed, pixels / twips); };
+    switch (spec.kind) {
+    case ControlKind::Label:
+        need(fm.horizontalAdvance(spec.caption) + 2, spec.width);
+        break;
+    case ControlKind::Check:
+        need(widget->sizeHint().width() + 2, spec.width);
+        break;
+    case ControlKind::Button:
+        need(fm.horizontalAdvance(spec.caption) + 6, spec.width);
+        need(fm.height() + 2, spec.height);
+        break;
+    case ControlKind::Frame:
+        need(fm.horizontalAdvance(spec.caption) + 24, spec.width);
+        break;
+    case ControlKind::Text:
+    case ControlKind::Combo:
+        need(widget->minimumSizeHint().height(), spec.height);
+        break;
+    case ControlKind::MultiLineText:
+    case ControlKind::VScroll:
+        break;
+    }
+    return needed;
+}
+
+QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(spec.caption, parent);
+    case ControlKind::Label:
+        return new QLabel(spec.caption, parent);
+    case ControlKind::Text:
+        return new QLineEdit(parent);
+    case ControlKind::MultiLineText: {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(true);
+        return edit;
+    }
+    case ControlKind::Check:
+        return new QCheckBox(spec.caption, parent);
+    case ControlKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case ControlKind::VScroll: {
+        auto* bar = new QScrollBar(Qt::Vertical, parent);
+        bar->setRange(0, spec.max);
+        bar->setSingleStep(spec.step);
+        bar->setPageStep(spec.step);
+        bar->setTracking(spec.live);
+        return bar;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(spec.caption, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts), m_launcher(launcher)
 {
     setObjectName(QStringLiteral("Tolvo"));
     setWindowTitle(QStringLiteral("Varnok Manager"));
+    setWindowIcon(appIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    m_layout = mainWindowLayout();
+    buildControls();
+    buildMenus();
+    placeControls();
+    connectHelp();
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::applyTabRule);
+    m_tabs->setCurrentIndex(0);
+    applyTabRule(0);
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    delete m_about;
+}
+
+void MainWindow::buildControls()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setUsesScrollButtons(false); // all five tabs in one row
+    m_tabs->setElideMode(Qt::ElideNone);
+    const QStringList captions = tabCaptions();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(pageName(i));
+        m_tabs->addTab(page, captions[i]);
+        m_controls.insert(pageName(i), page);
+    }
+    setCentralWidget(m_tabs);
+
+    for (const ControlSpec& spec : m_layout) {
+        QWidget* parent = spec.parent.isEmpty() ? this : m_controls.value(spec.parent);
+        Q_ASSERT(parent);
+        QWidget* widget = createWidget(spec, parent);
+        m_widgets.append(widget);
+        if (!spec.name.isEmpty()) {
+            widget->setObjectName(spec.name);
+            m_controls.insert(spec.name, widget);
+        }
+        widget->setEnabled(!spec.disabled);
+        if (spec.hidden)
+            widget->hide();
+    }
+    if (auto* path = qobject_cast<QLineEdit*>(control(QStringLiteral("VarnokPath"))))
+        path->setText(defaultGameFolder());
+}
+
+void MainWindow::placeControls()
+{
+    // One scale for the whole window: the smallest at which every caption fits, and never below 96 dots per inch.
+    double scale = 1.0 / 15;
+    for (qsizetype i = 0; i < m_layout.size(); ++i) {
+        if (!m_layout[i].hidden)
+            scale = std::max(scale, neededScale(m_layout[i], m_widgets[i]));
+    }
+    m_scale = std::ceil(scale * 1000) / 1000;
+
+    QSize pageSize;
+    for (qsizetype i = 0; i < m_layout.size(); ++i) {
+        const ControlSpec& spec = m_layout[i];
+        QWidget* w = m_widgets[i];
+        const bool onPage = spec.parent.startsWith(u"tab");
+        const int top = onPage ? spec.top - kPageTop : spec.top;
+        if (spec.kind == ControlKind::Label) {
+            // Labels are as large as their caption, centred on the height of a text row.
+            w->adjustSize();
+            w->move(px(spec.left, m_scale), px(top, m_scale) + (px(285, m_scale) - w->height()) / 2);
+        } else {
+            w->setGeometry(px(spec.left, m_scale), px(top, m_scale), px(spec.width, m_scale),
+                           px(spec.height, m_scale));
+        }
+        if (onPage)
+            pageSize = pageSize.expandedTo(QSize(px(spec.left + spec.width + 120, m_scale),
+                                                 px(top + spec.height + 60, m_scale)));
+    }
+    // Pages have no layout of their own, so the tab control is sized from its contents by hand.
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setFixedSize(pageSize);
+    const int frame = m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs);
+    m_tabs->setFixedSize(pageSize.width() + 2 * frame,
+                         pageSize.height() + m_tabs->tabBar()->sizeHint().height() + 2 * frame);
+    setFixedSize(m_tabs->width(), m_tabs->height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::buildMenus()
+{
+    QHash<QString, QMenu*> byName;
+    for (const MenuSpec& spec : menus()) {
+        QMenu* menu = menuBar()->addMenu(spec.caption);
+        menu->setObjectName(spec.name);
+        byName.insert(spec.name, menu);
+    }
+    for (const MenuItemSpec& item : menuItems()) {
+        QAction* action = nullptr;
+        if (item.caption == u"-") {
+            action = byName.value(item.menu)->addSeparator();
+        } else {
+            action = new QAction(item.caption, this);
+            action->setShortcut(QKeySequence(item.shortcut));
+            action->setCheckable(item.checkable);
+            if (item.menu.isEmpty())
+                menuBar()->addAction(action);
+            else
+                byName.value(item.menu)->addAction(action);
+        }
+        action->setObjectName(item.name);
+        m_actions.insert(item.name, action);
+    }
+    connect(action(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+    connect(action(QStringLiteral("About")), &QAction::triggered, this, &MainWindow::toggleAbout);
+}
+
+void MainWindow::connectHelp()
+{
+    for (const LaunchField& field : launchFields()) {
+        auto* button = qobject_cast<QPushButton*>(control(QString::fromLatin1(field.helpButton)));
+        Q_ASSERT(button);
+        const QString text = QString::fromLatin1(field.helpText);
+        connect(button, &QPushButton::clicked, this, [this, text] { m_prompts.information(text); });
+    }
+}
+
+void MainWindow::applyTabRule(int tab)
+{
+    const bool commandLine = tab == 0;
+    for (const char* name : {"Batch", "LaunchVarnok"})
+        action(QString::fromLatin1(name))->setEnabled(commandLine);
+    for (const char* name : {"OpenINI", "Save", "SaveINI"})
+        action(QString::fromLatin1(name))->setEnabled(!commandLine);
+}
+
+void MainWindow::toggleAbout()
+{
+    if (!m_about)
+        m_about = new AboutBox(this, m_scale);
+    if (m_about->isVisible())
+        m_about->hide();
+    else
+        m_about->showCentered();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Text fields claim Ctrl+C, Ctrl+X and some Ctrl letters for themselves; the window's shortcuts come first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this && key->modifiers() == Qt::ControlModifier) {
+            const QKeySequence pressed(key->modifiers() | key->key());
+            for (QAction* a : std::as_const(m_actions)) {
+                if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                    event->ignore();
+                    return true;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_about)
+        m_about->close();
+    QMainWindow::closeEvent(event);
 }

@@ -1,0 +1,289 @@
+#include "ui/Layout.h"
+
+#include "gamesettings/SettingsKeys.h"
+#include "options/LaunchOptions.h"
+
+namespace {
+
+using enum ControlKind;
+
+// A label needs a little air before the control to its right.
+constexpr int kLabelGap = 45;
+constexpr int kHelpWidth = 135;
+constexpr int kHelpHeight = 195;
+constexpr int kRow = 285;
+
+QString latin(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+class Builder {
+public:
+    QList<ControlSpec> specs;
+
+    ControlSpec& add(ControlSpec spec)
+    {
+        specs.append(std::move(spec));
+        return specs.last();
+    }
+
+    void frame(const char* name, int tab, const char* caption, int left, int top, int width, int height)
+    {
+        add({latin(name), Frame, pageName(tab), left, top, width, height, latin(caption)});
+    }
+
+    void label(const QString& parent, const QString& caption, int left, int top, int nextLeft,
+               const QString& name = {})
+    {
+        add({name, Label, parent, left, top, nextLeft - left - kLabelGap, 195, caption});
+    }
+
+    void help(const QString& parent, const LaunchField& field, int left, int top)
+    {
+        add({latin(field.helpButton), Button, parent, left, top, kHelpWidth, kHelpHeight, QStringLiteral("?")});
+    }
+
+    void scrollBar(const QString& parent, const QString& name, int left, int top, int height, int max, int step)
+    {
+        ControlSpec& spec = add({name, VScroll, parent, left, top, 375, height, {}, max, step});
+        spec.live = name == u"dmMaxPlayersSlider";
+    }
+};
+
+const LaunchField& field(const char* control)
+{
+    return *findLaunchField(QString::fromLatin1(control));
+}
+
+// A row of the Command Line tab: help button, label, then the field.
+void optionRow(Builder& b, const char* frame, const char* control, int top, int fieldLeft, int width, int height)
+{
+    const QString parent = latin(frame);
+    const LaunchField& f = field(control);
+    b.help(parent, f, 120, top);
+    const ControlKind kind = f.kind == FieldKind::Combo ? Combo : Text;
+    b.label(parent, latin(f.caption), 360, top, fieldLeft);
+    b.add({f.controlName(), kind, parent, fieldLeft, top, width, height});
+}
+
+void commandLinePage(Builder& b)
+{
+    b.frame("Frame1", 0, "URL", 120, 360, 3735, 1455);
+    optionRow(b, "Frame1", "server_site_name_com", 360, 1920, 1695, kRow);
+    optionRow(b, "Frame1", "levelname", 720, 1920, 1695, kRow);
+    optionRow(b, "Frame1", "teleportername", 1080, 1920, 1695, kRow);
+
+    b.frame("Frame2", 0, "Player Options", 120, 1800, 3735, 2175);
+    optionRow(b, "Frame2", "playername", 360, 1920, 1695, kRow);
+    optionRow(b, "Frame2", "password", 720, 1920, 1695, kRow);
+    optionRow(b, "Frame2", "team", 1080, 1920, 1695, kRow);
+    optionRow(b, "Frame2", "SkinPack", 1440, 1920, 1695, kRow);
+    optionRow(b, "Frame2", "skin", 1800, 840, 2775, 315);
+
+    b.frame("Frame3", 0, "Server Options", 120, 3960, 3735, 1455);
+    optionRow(b, "Frame3", "defaultplayer", 360, 1440, 2175, 315);
+    optionRow(b, "Frame3", "game", 720, 960, 2655, 315);
+    const LaunchField& listen = field("listen");
+    b.help(QStringLiteral("Frame3"), listen, 120, 1080);
+    b.add({listen.controlName(), Check, QStringLiteral("Frame3"), 360, 1080, 855, 255, latin(listen.caption)});
+
+    // Twenty-two switches in two columns of eleven, in table order; then the five key options.
+    b.frame("Frame4", 0, "Commands", 3960, 360, 3255, 5055);
+    int switchIndex = 0;
+    for (const LaunchField& f : launchFields()) {
+        if (f.frame != OptionFrame::Commands || f.kind != FieldKind::Check)
+            continue;
+        const int column = switchIndex / 11;
+        const int top = 360 + 240 * (switchIndex % 11);
+        b.help(QStringLiteral("Frame4"), f, 120 + 1440 * column, top);
+        b.add({f.controlName(), Check, QStringLiteral("Frame4"), 360 + 1440 * column, top, 1100, 255,
+               latin(f.caption)});
+        ++switchIndex;
+    }
+    const struct {
+        const char* control;
+        const char* button;
+        const char* caption;
+    } keyRows[] = {{"LOGfile", "Command39", "..."}, {"INIfile", "Command40", "c"}, {"READINIfile", "Command41", "c"},
+                   {"PORT", nullptr, nullptr},      {"MULTIHOME", nullptr, nullptr}};
+    int top = 3120;
+    for (const auto& row : keyRows) {
+        const LaunchField& f = field(row.control);
+        b.help(QStringLiteral("Frame4"), f, 120, top);
+        b.label(QStringLiteral("Frame4"), latin(f.caption), 360, top, row.button ? 1200 : 1440);
+        if (row.button)
+            b.add({latin(row.button), Button, QStringLiteral("Frame4"), 1200, top, 255, 255, latin(row.caption)});
+        b.add({f.controlName(), Text, QStringLiteral("Frame4"), 1440, top, 1695, kRow});
+        top += 360;
+    }
+
+    b.frame("Frame11", 0, "Command Line", 120, 5400, 7095, 1455);
+    b.add({QStringLiteral("CommandLine"), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125})
+        .disabled = true;
+}
+
+struct NumberRow {
+    const char* key;
+    int top;
+    int max;
+    int step;
+};
+
+// A game-type frame: its check boxes, its number rows (text box and scroll bar) and the password box.
+void gameTypeFrame(Builder& b, const char* frameName, int left, int top, int width, int height, const char* section,
+                   const char* prefix, int checkTop, int checkStep, std::initializer_list<NumberRow> numbers,
+                   int textLeft, int passwordTop, int passwordWidth)
+{
+    b.frame(frameName, 1, section, left, top, width, height);
+    const QString frame = latin(frameName);
+    int checkRow = 0;
+    for (const SettingKey& key : settingKeys()) {
+        if (key.section != section || (key.encoding != Encoding::Truth && key.encoding != Encoding::BoxState))
+            continue;
+        const QString caption = key.control.mid(qstrlen(prefix));
+        b.add({key.control, Check, frame, 120, checkTop + checkStep * checkRow++, 1695, 255, caption});
+    }
+    for (const NumberRow& row : numbers) {
+        const QString name = latin(prefix) + latin(row.key);
+        b.label(frame, latin(row.key) + u':', 120, row.top, textLeft);
+        b.add({name, Text, frame, textLeft, row.top, 375, kRow});
+        // The deathmatch frag limit bar is spelled with a small l.
+        const QString slider = name == u"dmFragLimit" ? QStringLiteral("dmFraglimitSlider") : name + QStringLiteral("Slider");
+        b.scrollBar(frame, slider, textLeft + 360, row.top, kRow, row.max, row.step);
+    }
+    b.label(frame, QStringLiteral("AdminPassword:"), 120, passwordTop, 1320);
+    b.add({latin(prefix) + QStringLiteral("AdminPassword"), Text, frame, 1320, passwordTop, passwordWidth, kRow});
+}
+
+void gameSettingsPage(Builder& b)
+{
+    gameTypeFrame(b, "Frame5", 120, 360, 2295, 5775, "VarnokI.DeathMatchGame", "dm", 360, 360,
+                  {{"MaxPlayers", 3240, 20, 1},
+                   {"FragLimit", 3600, 500, 5},
+                   {"TimeLimit", 3960, 500, 5},
+                   {"InitialBots", 4320, 20, 1},
+                   {"MaxSpectators", 4680, 500, 1}},
+                  1320, 5040, 735);
+    gameTypeFrame(b, "Frame7", 2520, 360, 2295, 3015, "VarnokI.DarkMatch", "dk", 240, 240,
+                  {{"MaxSpectators", 1920, 5000, 1}}, 1320, 2280, 735);
+    gameTypeFrame(b, "Frame8", 2520, 3360, 2295, 2775, "VarnokI.CoopGame", "c", 240, 240,
+                  {{"MaxSpectators", 2040, 5000, 1}}, 1320, 2400, 735);
+    gameTypeFrame(b, "Frame9", 4920, 360, 2295, 2415, "VarnokI.KingOfTheHill", "k", 240, 240,
+                  {{"MaxSpectators", 1680, 5000, 1}}, 1320, 2040, 735);
+    gameTypeFrame(b, "Frame6", 4920, 2760, 2295, 4095, "VarnokI.TeamGame", "t", 240, 240,
+                  {{"FriendlyFireScale", 1920, 100, 5},
+                   {"MaxTeams", 2280, 20, 1},
+                   {"GoalTeamScore", 2640, 500, 5},
+                   {"MaxTeamSize", 3000, 20, 1},
+                   {"MaxSpectators", 3360, 5000, 1}},
+                  1440, 3720, 855);
+
+    b.frame("Frame10", 1, "Opened INI File", 120, 6120, 4695, 735);
+    b.add({QStringLiteral("OpenINIFile"), Text, QStringLiteral("Frame10"), 120, 240, 4455, kRow}).disabled = true;
+}
+
+void botInfoPage(Builder& b)
+{
+    b.add({QStringLiteral("AdjustSkill"), Check, pageName(2), 240, 600, 1095, 255, QStringLiteral("AdjustSkill")});
+    b.add({QStringLiteral("RandomOrder"), Check, pageName(2), 1560, 600, 1335, 255, QStringLiteral("RandomOrder")});
+    b.frame("Frame12", 2, "BotNames", 120, 1080, 1695, 5775);
+    b.frame("Frame13", 2, "BotTeams", 1920, 1080, 1215, 5775);
+    b.frame("Frame14", 2, "BotSkills", 3240, 1080, 1095, 5775);
+    b.frame("Frame15", 2, "BotSkins", 4440, 1080, 2775, 5775);
+    for (int i = 0; i < kBotCount; ++i) {
+        const int top = 360 + 360 * i;
+        auto name = [i](const char* family) { return familyControl(latin(family), i); };
+        b.add({name("BotNames"), Text, QStringLiteral("Frame12"), 120, top, 1455, kRow});
+        b.add({name("BotTeams"), Text, QStringLiteral("Frame13"), 120, top, 1000, kRow});
+        b.add({name("BotSkills"), Text, QStringLiteral("Frame14"), 120, top, 500, kRow});
+        b.scrollBar(QStringLiteral("Frame14"), name("BotSkillsSlider"), 600, top, 255, 300, 20);
+        b.add({name("Package"), Button, QStringLiteral("Frame15"), 120, top, 600, 255, QStringLiteral("Pack")});
+        b.add({name("BotSkins"), Combo, QStringLiteral("Frame15"), 720, top, 1935, 315});
+    }
+}
+
+void favoritesPage(Builder& b)
+{
+    b.frame("Frame16", 3, "VarnokI.VarnokFavoritesMenu", 120, 360, 7095, 6495);
+    const QString frame = QStringLiteral("Frame16");
+    b.label(frame, QStringLiteral("Alias"), 360, 360, 3480);
+    b.label(frame, QStringLiteral("URL/IP Address"), 3480, 360, 6600);
+    for (int i = 0; i < kFavoriteCount; ++i) {
+        const int top = 600 + 360 * i;
+        b.add({familyControl(QStringLiteral("SendFavorites"), i), Button, frame, 120, top, 255, 255,
+               QStringLiteral("<-")});
+        b.add({familyControl(QStringLiteral("Aliases"), i), Text, frame, 360, top, 3000, kRow});
+        b.add({familyControl(QStringLiteral("Favorites"), i), Text, frame, 3480, top, 3000, kRow});
+    }
+    b.label(frame, QStringLiteral("Click <- button to send URL/IP Address to the CommandLine."), 240, 5040, 7000);
+}
+
+void mapsPage(Builder& b)
+{
+    b.frame("Frame17", 4, "VarnokI.DMmaplist", 120, 360, 7095, 6495);
+    const QString frame = QStringLiteral("Frame17");
+    for (int i = 0; i < kMapCount; ++i) {
+        const int column = i / 16;
+        const int top = 360 + 360 * (i % 16);
+        const int labelLeft = column ? 4080 : 120;
+        const int textLeft = column ? 4800 : 840;
+        // The caption is rewritten at start-up; a label is 570 wide.
+        b.label(frame, QStringLiteral("Maps[%1]").arg(i), labelLeft, top, labelLeft + 570 + kLabelGap,
+                familyControl(QStringLiteral("MapsLabel"), i));
+        b.add({familyControl(QStringLiteral("Maps"), i), Text, frame, textLeft, top, 2055, kRow});
+    }
+    b.label(frame, QStringLiteral("MapNum:"), 2400, 6120, 3120);
+    b.add({QStringLiteral("MapNum"), Text, frame, 3120, 6120, 375, kRow});
+    b.scrollBar(frame, QStringLiteral("MapNumSlider"), 3480, 6120, 255, 31, 1);
+}
+
+} // namespace
+
+QString pageName(int tab)
+{
+    return QStringLiteral("tab%1").arg(tab);
+}
+
+QStringList tabCaptions()
+{
+    return {QStringLiteral("Command Line"), QStringLiteral("Game Settings"), QStringLiteral("BotInfo"),
+            QStringLiteral("Favorites"), QStringLiteral("DMMaps")};
+}
+
+QList<ControlSpec> mainWindowLayout()
+{
+    Builder b;
+    commandLinePage(b);
+    gameSettingsPage(b);
+    botInfoPage(b);
+    favoritesPage(b);
+    mapsPage(b);
+    // The game folder lives in a text box that is never shown.
+    b.add({QStringLiteral("VarnokPath"), Text, QString(), 8160, 240, 150, kRow}).hidden = true;
+    return b.specs;
+}
+
+QList<MenuSpec> menus()
+{
+    return {{QStringLiteral("File"), QStringLiteral("&File")}, {QStringLiteral("Options"), QStringLiteral("&Options")}};
+}
+
+QList<MenuItemSpec> menuItems()
+{
+    const QString file = QStringLiteral("File");
+    const QString options = QStringLiteral("Options");
+    return {
+        {file, QStringLiteral("Batch"), QStringLiteral("Save as &Batch"), QStringLiteral("Ctrl+B")},
+        {file, QStringLiteral("Space1"), QStringLiteral("-"), {}},
+        {file, QStringLiteral("OpenINI"), QStringLiteral("&Open INI"), QStringLiteral("Ctrl+O")},
+        {file, QStringLiteral("Save"), QStringLiteral("&Save INI"), QStringLiteral("Ctrl+S")},
+        {file, QStringLiteral("SaveINI"), QStringLiteral("Save as &INI"), QStringLiteral("Ctrl+I")},
+        {file, QStringLiteral("Space2"), QStringLiteral("-"), {}},
+        {file, QStringLiteral("Exit"), QStringLiteral("E&xit"), QStringLiteral("Ctrl+X")},
+        {options, QStringLiteral("LaunchVarnok"), QStringLiteral("Launch &Varnok"), QStringLiteral("Ctrl+U")},
+        {options, QStringLiteral("CloseOnLaunch"), QStringLiteral("Close on Launch"), {}, true},
+        {options, QStringLiteral("ChangeVarnokPath"), QStringLiteral("&Change VarnokPath"), QStringLiteral("Ctrl+C")},
+        {{}, QStringLiteral("About"), QStringLiteral("&About"), {}},
+    };
+}

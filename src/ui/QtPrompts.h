@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/Prompts.h"
+
+class QWidget;
+
+// Prompts through Qt's own dialogs, owned by the main window.
+class QtPrompts : public Prompts {
+public:
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    std::optional<QString> pickFile(const FileRequest& request) override;
+    void information(const QString& text) override;
+    void critical(const QString& text) override;
+
+private:
+    QWidget* m_parent = nullptr;
+};

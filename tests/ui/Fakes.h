@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Launcher.h"
+#include "app/Prompts.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers for the user with scripted replies and records every call, so a test can tell which dialog appeared.
+class FakePrompts : public Prompts {
+public:
+    struct Call {
+        QString kind; // "pickFile", "information", "critical"
+        QString text; // the message, or the dialog's title
+        FileRequest request;
+    };
+
+    QList<Call> calls;
+    QList<std::optional<QString>> fileAnswers; // taken in order; none left means cancel
+
+    std::optional<QString> pickFile(const FileRequest& request) override
+    {
+        calls.append({QStringLiteral("pickFile"), request.title, request});
+        return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
+    }
+    void information(const QString& text) override { calls.append({QStringLiteral("information"), text, {}}); }
+    void critical(const QString& text) override { calls.append({QStringLiteral("critical"), text, {}}); }
+};
+
+class FakeLauncher : public Launcher {
+public:
+    QList<QStringList> started; // program followed by its arguments
+
+    std::optional<QString> start(const QString& program, const QStringList& arguments) override
+    {
+        started.append(QStringList{program} + arguments);
+        return std::nullopt;
+    }
+};
