@@ -31,8 +31,8 @@ constexpr LabelSpec kLabels[] = {
     {"Label2", 1080, 1440, "Programming: the Tolvo team", nullptr},
     {"Label7", 3000, 1440, "team@tolvo.example.org", "mailto:team@tolvo.example.org?SUBJECT=Reply from Tolvo"},
     {"Label10", 3000, 1680, "Visit Tolvo website", "https://tolvo.example.org/"},
-    {"Label3", 1080, 2040, "Documentation: the Tolvo team, after the game's", nullptr},
-    {"Label4", 2520, 2280, "Varnok makers", nullptr},
+    {"Label3", 1080, 2040, "Documentation: the Tolvo team, with thanks to", nullptr},
+    {"Label4", 2520, 2280, "the Varnok team", nullptr},
     {"Label9", 2520, 2520, "docs@tolvo.example.org", "mailto:docs@tolvo.example.org"},
     {"Label8", 2520, 2760, "https://varnok.example.com/", "https://varnok.example.com/"},
 };
