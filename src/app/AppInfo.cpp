@@ -2,7 +2,7 @@
 
 QString AppInfo::title()
 {
-    return QStringLiteral("Tolvo");
+    return QStringLiteral(TOLVO_TITLE);
 }
 
 int AppInfo::major()

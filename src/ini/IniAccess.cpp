@@ -3,6 +3,7 @@
 #include "ini/FileSystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString configFolder()
@@ -94,12 +95,20 @@ IniResult IniBatch::commit()
         return IniResult::failed(m_loadError);
     if (!m_file.isModified() && !m_replaced)
         return {IniResult::Unchanged, {}};
-    // Our own configuration folder is created on first use; any other missing folder makes the write fail.
-    if (m_path.startsWith(configFolder() + u'/'))
-        QDir().mkpath(configFolder());
+    // Our own configuration folder is created on first use; any other missing folder makes the write fail. The
+    // preferences may hold a server password, so the folder and a new file are private to the user.
+    const bool ours = m_path.startsWith(configFolder() + u'/');
+    const auto userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (ours && !QFileInfo::exists(configFolder())) {
+        QDir().mkpath(QFileInfo(configFolder()).absolutePath());
+        QDir().mkdir(configFolder(), userOnly | QFileDevice::ExeOwner);
+    }
+    const bool created = !QFileInfo::exists(m_path);
     QString error;
     if (!writeFileAtomically(m_path, m_file.toBytes(), &error))
         return IniResult::failed(error);
+    if (ours && created)
+        QFile::setPermissions(m_path, userOnly);
     m_replaced = false;
     return {IniResult::Written, {}};
 }

@@ -303,6 +303,9 @@ void TestIni::bareNameUsesConfigFolder()
     // Our own folder is created on first write.
     QVERIFY(WriteIniValue("Tolvo", "name", "Ann", QStringLiteral("win.ini")).ok());
     QCOMPARE(readBytes(expected), QByteArray("[Tolvo]\r\nname=Ann\r\n"));
+    // It may hold a password: private to the user.
+    QCOMPARE(QFileInfo(expected).permissions() & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("Tolvo"))).permissions() & 0x0077, QFileDevice::Permissions());
     QCOMPARE(ReadIniValue("Tolvo", "name", QStringLiteral("win.ini")), QByteArray("Ann"));
     qunsetenv("XDG_CONFIG_HOME");
 }
