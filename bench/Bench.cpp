@@ -95,13 +95,15 @@ int main(int argc, char* argv[])
         writeFileAtomically(to, bytes);
     };
 
-    std::printf("fixture: %s (settings %lld bytes, preferences %lld bytes)\n", argv[1],
-                QFileInfo(gameFile).size(), QFileInfo(prefs).size());
+    std::printf("fixture: %s (settings %lld bytes, preferences %lld bytes)\n", argv[1], QFileInfo(gameFile).size(),
+                QFileInfo(prefs).size());
 
-    const double open = report("open (batch, 171 keys)",
-                               measure(200, [&] { readFloor(gameFile); }, [&] { sink = sink + readSettings(gameFile).size(); }));
+    const double open = report("open (batch, 171 keys)", measure(
+                                                             200, [&] { readFloor(gameFile); },
+                                                             [&] { sink = sink + readSettings(gameFile).size(); }));
     report("open (one call per key)",
-           measure(10, [&] { readFloor(gameFile); }, [&] { sink = sink + readSettingsOneByOne(gameFile).size(); }));
+           measure(
+               10, [&] { readFloor(gameFile); }, [&] { sink = sink + readSettingsOneByOne(gameFile).size(); }));
 
     // Every save changes values, so that no write can be skipped as unchanged.
     SettingsValues values = readSettings(gameFile);
@@ -113,16 +115,18 @@ int main(int argc, char* argv[])
         values.insert(QStringLiteral("Maps(31)"), QStringLiteral("DMNew%1.vnk").arg(generation));
         return values;
     };
-    const double save = report("save (batch, copy and all writes)",
-                               measure(40, [&] { copyFloor(gameFile, floorTarget); },
-                                       [&] { saveSettings(nextValues(), target, gameFolder); }));
-    report("save (one call per key)", measure(3, [&] { copyFloor(gameFile, floorTarget); },
-                                              [&] { saveSettingsOneByOne(nextValues(), target, gameFolder); }));
+    const double save =
+        report("save (batch, copy and all writes)", measure(
+                                                        40, [&] { copyFloor(gameFile, floorTarget); },
+                                                        [&] { saveSettings(nextValues(), target, gameFolder); }));
+    report("save (one call per key)", measure(
+                                          3, [&] { copyFloor(gameFile, floorTarget); },
+                                          [&] { saveSettingsOneByOne(nextValues(), target, gameFolder); }));
 
     const double pref = report("preference write (5,000 lines)",
-                               measure(40, [&] { copyFloor(prefs, prefs); }, [&] {
-                                   WriteIniValue("Tolvo", "name", QByteArray::number(++generation), prefs);
-                               }));
+                               measure(
+                                   40, [&] { copyFloor(prefs, prefs); },
+                                   [&] { WriteIniValue("Tolvo", "name", QByteArray::number(++generation), prefs); }));
 
     std::printf("goals: open <= 3, save <= 3, pref <= 2\n");
     std::printf("ratios: open=%.2f save=%.2f pref=%.2f\n", open, save, pref);

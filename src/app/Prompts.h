@@ -12,8 +12,8 @@ public:
 
     struct FileRequest {
         QString title;
-        QString folder;       // where the dialog starts
-        QString pattern;      // the name pattern shown in the name field, such as "*.ini"
+        QString folder;  // where the dialog starts
+        QString pattern; // the name pattern shown in the name field, such as "*.ini"
         FileMode mode = FileMode::Open;
         QString proposedName; // a save dialog's proposed file name, or empty
     };

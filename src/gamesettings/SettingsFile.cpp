@@ -97,7 +97,8 @@ SaveOutcome saveSettings(const SettingsValues& values, const QString& target, co
     }
     IniResult result;
     for (const IniWrite& write : settingsWrites(values))
-        result = firstFailure(result, batch.write(write.section, write.key, encode8(write.value, EightBit::Windows1252)));
+        result =
+            firstFailure(result, batch.write(write.section, write.key, encode8(write.value, EightBit::Windows1252)));
     outcome.result = firstFailure(result, batch.commit());
     if (!outcome.result.ok())
         outcome.copied = false;
@@ -114,8 +115,9 @@ SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& ta
     }
     IniResult result;
     for (const IniWrite& write : settingsWrites(values)) {
-        result = firstFailure(result, WriteIniValue(write.section, write.key, encode8(write.value, EightBit::Windows1252),
-                                                    target, EightBit::Windows1252));
+        result =
+            firstFailure(result, WriteIniValue(write.section, write.key, encode8(write.value, EightBit::Windows1252),
+                                               target, EightBit::Windows1252));
     }
     outcome.result = result;
     return outcome;

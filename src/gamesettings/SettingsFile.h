@@ -32,9 +32,9 @@ SettingsValues readSettingsOneByOne(const QString& file);
 QList<IniWrite> settingsWrites(const SettingsValues& values);
 
 struct SaveOutcome {
-    bool copied = false;   // the game's own settings file was copied over the target first
-    QString copyError;     // why the copy step failed; the keys were then written into the target as it was
-    IniResult result;      // the writing of the keys
+    bool copied = false; // the game's own settings file was copied over the target first
+    QString copyError;   // why the copy step failed; the keys were then written into the target as it was
+    IniResult result;    // the writing of the keys
     bool ok() const { return copyError.isEmpty() && result.ok(); }
 };
 

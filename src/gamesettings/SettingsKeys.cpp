@@ -35,23 +35,47 @@ QList<SettingKey> buildKeys()
 {
     QList<SettingKey> keys;
     addGameType(keys, "VarnokI.DeathMatchGame", "dm",
-                {{"bMultiPlayerBots", Truth}, {"bChangeLevels", Truth}, {"bNoMonsters", Truth},
-                 {"bMuteSpectators", Truth}, {"bHumansOnly", Truth}, {"bAllowRemoteAdmin", Truth},
-                 {"bCoopWeaponMode", Truth}, {"AutoAim", BoxState}, {"MaxPlayers", Text}, {"FragLimit", Text},
-                 {"TimeLimit", Text}, {"InitialBots", Text}, {"MaxSpectators", Text}, {"AdminPassword", Text}});
+                {{"bMultiPlayerBots", Truth},
+                 {"bChangeLevels", Truth},
+                 {"bNoMonsters", Truth},
+                 {"bMuteSpectators", Truth},
+                 {"bHumansOnly", Truth},
+                 {"bAllowRemoteAdmin", Truth},
+                 {"bCoopWeaponMode", Truth},
+                 {"AutoAim", BoxState},
+                 {"MaxPlayers", Text},
+                 {"FragLimit", Text},
+                 {"TimeLimit", Text},
+                 {"InitialBots", Text},
+                 {"MaxSpectators", Text},
+                 {"AdminPassword", Text}});
     addGameType(keys, "VarnokI.TeamGame", "t",
-                {{"bSpawnInTeamArea", Truth}, {"bNoMonsters", Truth}, {"bMuteSpectators", Truth},
-                 {"bHumansOnly", Truth}, {"bAllowRemoteAdmin", Truth}, {"bCoopWeaponMode", Truth},
-                 {"AutoAim", BoxState}, {"MaxSpectators", Text}, {"FriendlyFireScale", Percent},
-                 {"GoalTeamScore", Text}, {"MaxTeams", Text}, {"MaxTeamSize", Text}, {"AdminPassword", Text}});
+                {{"bSpawnInTeamArea", Truth},
+                 {"bNoMonsters", Truth},
+                 {"bMuteSpectators", Truth},
+                 {"bHumansOnly", Truth},
+                 {"bAllowRemoteAdmin", Truth},
+                 {"bCoopWeaponMode", Truth},
+                 {"AutoAim", BoxState},
+                 {"MaxSpectators", Text},
+                 {"FriendlyFireScale", Percent},
+                 {"GoalTeamScore", Text},
+                 {"MaxTeams", Text},
+                 {"MaxTeamSize", Text},
+                 {"AdminPassword", Text}});
     addGameType(keys, "VarnokI.CoopGame", "c",
-                {{"bNoFriendlyFire", Truth}, {"bNoMonsters", Truth}, {"bMuteSpectators", Truth},
-                 {"bHumansOnly", Truth}, {"bAllowRemoteAdmin", Truth}, {"bCoopWeaponMode", Truth},
-                 {"AutoAim", BoxState}, {"MaxSpectators", Text}, {"AdminPassword", Text}});
+                {{"bNoFriendlyFire", Truth},
+                 {"bNoMonsters", Truth},
+                 {"bMuteSpectators", Truth},
+                 {"bHumansOnly", Truth},
+                 {"bAllowRemoteAdmin", Truth},
+                 {"bCoopWeaponMode", Truth},
+                 {"AutoAim", BoxState},
+                 {"MaxSpectators", Text},
+                 {"AdminPassword", Text}});
     const std::initializer_list<KeyDef> smallGame = {
-        {"bNoMonsters", Truth},       {"bMuteSpectators", Truth}, {"bHumansOnly", Truth},
-        {"bAllowRemoteAdmin", Truth}, {"bCoopWeaponMode", Truth}, {"AutoAim", BoxState},
-        {"MaxSpectators", Text},      {"AdminPassword", Text}};
+        {"bNoMonsters", Truth},     {"bMuteSpectators", Truth}, {"bHumansOnly", Truth},  {"bAllowRemoteAdmin", Truth},
+        {"bCoopWeaponMode", Truth}, {"AutoAim", BoxState},      {"MaxSpectators", Text}, {"AdminPassword", Text}};
     addGameType(keys, "VarnokI.KingOfTheHill", "k", smallGame);
     addGameType(keys, "VarnokI.DarkMatch", "dk", smallGame);
 

@@ -44,7 +44,10 @@ public:
     void insert(const QString& control, const QString& value); // a name outside the table is ignored
 
     const std::optional<QString>& at(qsizetype index) const { return m_values[static_cast<std::size_t>(index)]; }
-    void set(qsizetype index, std::optional<QString> value) { m_values[static_cast<std::size_t>(index)] = std::move(value); }
+    void set(qsizetype index, std::optional<QString> value)
+    {
+        m_values[static_cast<std::size_t>(index)] = std::move(value);
+    }
 
     bool operator==(const SettingsValues&) const = default;
 

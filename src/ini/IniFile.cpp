@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -233,8 +233,9 @@ public:
     {
         m_owner = std::move(owner);
         // constData: the text is shared with the caller's copy and must not be detached.
-        m_orig = View(reinterpret_cast<const Ch*>(std::as_const(m_owner).data()), static_cast<std::size_t>(m_owner.size()))
-                     .substr(offset);
+        m_orig =
+            View(reinterpret_cast<const Ch*>(std::as_const(m_owner).data()), static_cast<std::size_t>(m_owner.size()))
+                .substr(offset);
         const std::size_t n = m_orig.size();
         const std::size_t firstEnd = findLineEnd(m_orig, 0);
         m_fileEol = firstEnd >= n ? CrLf : eolAt(firstEnd);
@@ -423,8 +424,8 @@ private:
             const Eol eol = eolAt(lineEnd);
             const View t = m_orig.substr(pos, lineEnd - pos);
             const Kind kind = s.head < 0 ? Header : classify(t);
-            const int id = newLine(static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(lineEnd - pos), eol,
-                                   kind, false);
+            const int id =
+                newLine(static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(lineEnd - pos), eol, kind, false);
             if (s.head < 0)
                 s.head = id;
             else
@@ -450,8 +451,8 @@ private:
     {
         const std::size_t start = m_extra.size();
         m_extra.append(content);
-        const int id = newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(content.size()),
-                               m_fileEol, kind, true);
+        const int id = newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(content.size()), m_fileEol,
+                               kind, true);
         if (m_lines[after].eol == NoEol)
             m_lines[after].eol = m_fileEol;
         m_lines[id].next = m_lines[after].next;
@@ -642,9 +643,7 @@ bool IniFile::isModified() const
 
 QString IniFile::refusalReason(QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
-    auto hasBreak = [](QByteArrayView v) {
-        return v.contains('\r') || v.contains('\n') || v.contains('\0');
-    };
+    auto hasBreak = [](QByteArrayView v) { return v.contains('\r') || v.contains('\n') || v.contains('\0'); };
     if (hasBreak(section) || hasBreak(key) || hasBreak(value))
         return QStringLiteral("refused: a section, key or value may not hold a line break or a NUL character");
     if (section.contains(']'))

@@ -47,7 +47,8 @@ int px(int twips, double scale)
 
 } // namespace
 
-LinkLabel::LinkLabel(const QString& text, QUrl target, QWidget* parent) : QLabel(text, parent), m_target(std::move(target))
+LinkLabel::LinkLabel(const QString& text, QUrl target, QWidget* parent)
+    : QLabel(text, parent), m_target(std::move(target))
 {
     QFont f = font();
     f.setUnderline(true);
@@ -80,8 +81,8 @@ AboutBox::AboutBox(QWidget* owner, double twipScale) : QDialog(owner)
     QList<std::pair<QLabel*, const LabelSpec*>> labels;
     for (const LabelSpec& spec : kLabels) {
         const QString text = QString::fromLatin1(spec.text);
-        QLabel* label = spec.target ? new LinkLabel(text, QUrl(QString::fromLatin1(spec.target)), this)
-                                    : new QLabel(text, this);
+        QLabel* label =
+            spec.target ? new LinkLabel(text, QUrl(QString::fromLatin1(spec.target)), this) : new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(spec.name));
         labels.append({label, &spec});
     }

@@ -33,8 +33,7 @@ public:
         add({latin(name), Frame, pageName(tab), left, top, width, height, latin(caption)});
     }
 
-    void label(const QString& parent, const QString& caption, int left, int top, int nextLeft,
-               const QString& name = {})
+    void label(const QString& parent, const QString& caption, int left, int top, int nextLeft, const QString& name = {})
     {
         add({name, Label, parent, left, top, nextLeft - left - kLabelGap, 195, caption});
     }
@@ -97,16 +96,19 @@ void commandLinePage(Builder& b)
         const int column = switchIndex / 11;
         const int top = 360 + 240 * (switchIndex % 11);
         b.help(QStringLiteral("Frame4"), f, 120 + 1440 * column, top);
-        b.add({f.controlName(), Check, QStringLiteral("Frame4"), 360 + 1440 * column, top, 1100, 255,
-               latin(f.caption)});
+        b.add(
+            {f.controlName(), Check, QStringLiteral("Frame4"), 360 + 1440 * column, top, 1100, 255, latin(f.caption)});
         ++switchIndex;
     }
     const struct {
         const char* control;
         const char* button;
         const char* caption;
-    } keyRows[] = {{"LOGfile", "Command39", "..."}, {"INIfile", "Command40", "c"}, {"READINIfile", "Command41", "c"},
-                   {"PORT", nullptr, nullptr},      {"MULTIHOME", nullptr, nullptr}};
+    } keyRows[] = {{"LOGfile", "Command39", "..."},
+                   {"INIfile", "Command40", "c"},
+                   {"READINIfile", "Command41", "c"},
+                   {"PORT", nullptr, nullptr},
+                   {"MULTIHOME", nullptr, nullptr}};
     int top = 3120;
     for (const auto& row : keyRows) {
         const LaunchField& f = field(row.control);
@@ -119,8 +121,8 @@ void commandLinePage(Builder& b)
     }
 
     b.frame("Frame11", 0, "Command Line", 120, 5400, 7095, 1455);
-    b.add({QStringLiteral("CommandLine"), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125})
-        .disabled = true;
+    b.add({QStringLiteral("CommandLine"), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125}).disabled =
+        true;
 }
 
 struct NumberRow {
@@ -149,7 +151,8 @@ void gameTypeFrame(Builder& b, const char* frameName, int left, int top, int wid
         b.label(frame, latin(row.key) + u':', 120, row.top, textLeft);
         b.add({name, Text, frame, textLeft, row.top, 375, kRow});
         // The deathmatch frag limit bar is spelled with a small l.
-        const QString slider = name == u"dmFragLimit" ? QStringLiteral("dmFraglimitSlider") : name + QStringLiteral("Slider");
+        const QString slider =
+            name == u"dmFragLimit" ? QStringLiteral("dmFraglimitSlider") : name + QStringLiteral("Slider");
         b.scrollBar(frame, slider, textLeft + 360, row.top, kRow, row.max, row.step);
     }
     b.label(frame, QStringLiteral("AdminPassword:"), 120, passwordTop, 1320);

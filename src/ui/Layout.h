@@ -33,8 +33,8 @@ QString pageName(int tab); // "tab0" ...
 inline constexpr int kPageTop = 240;
 
 struct MenuItemSpec {
-    QString menu;    // "File", "Options", or empty for a command on the menu bar itself
-    QString name;    // the action's object name
+    QString menu;         // "File", "Options", or empty for a command on the menu bar itself
+    QString name;         // the action's object name
     QString caption = {}; // "-" for a separator
     QString shortcut;
     bool checkable = false;

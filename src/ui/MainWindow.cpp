@@ -188,12 +188,11 @@ void MainWindow::placeControls()
             w->adjustSize();
             w->move(px(spec.left, m_scale), px(top, m_scale) + (px(285, m_scale) - w->height()) / 2);
         } else {
-            w->setGeometry(px(spec.left, m_scale), px(top, m_scale), px(spec.width, m_scale),
-                           px(spec.height, m_scale));
+            w->setGeometry(px(spec.left, m_scale), px(top, m_scale), px(spec.width, m_scale), px(spec.height, m_scale));
         }
         if (onPage)
-            pageSize = pageSize.expandedTo(QSize(px(spec.left + spec.width + 120, m_scale),
-                                                 px(top + spec.height + 60, m_scale)));
+            pageSize = pageSize.expandedTo(
+                QSize(px(spec.left + spec.width + 120, m_scale), px(top + spec.height + 60, m_scale)));
     }
     // Pages have no layout of their own, so the tab control is sized from its contents by hand.
     for (int i = 0; i < m_tabs->count(); ++i)

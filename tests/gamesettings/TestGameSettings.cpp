@@ -8,22 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
+
 namespace {
 
 const QString kData = QStringLiteral(TOLVO_TEST_DATA);
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A copy of the test game folder in a temporary folder, so that saves may change it.
 struct GameFolder {
@@ -93,11 +82,11 @@ void TestGameSettings::keyTableOrder()
             sections.append(QString::fromLatin1(k.section));
     }
     QCOMPARE(controls.size(), 171);
-    QCOMPARE(sections, QStringList({QStringLiteral("VarnokI.DeathMatchGame"), QStringLiteral("VarnokI.TeamGame"),
-                                    QStringLiteral("VarnokI.CoopGame"), QStringLiteral("VarnokI.KingOfTheHill"),
-                                    QStringLiteral("VarnokI.DarkMatch"), QStringLiteral("VarnokI.BotInfo"),
-                                    QStringLiteral("VarnokI.VarnokFavoritesMenu"),
-                                    QStringLiteral("VarnokI.DMmaplist")}));
+    QCOMPARE(sections,
+             QStringList({QStringLiteral("VarnokI.DeathMatchGame"), QStringLiteral("VarnokI.TeamGame"),
+                          QStringLiteral("VarnokI.CoopGame"), QStringLiteral("VarnokI.KingOfTheHill"),
+                          QStringLiteral("VarnokI.DarkMatch"), QStringLiteral("VarnokI.BotInfo"),
+                          QStringLiteral("VarnokI.VarnokFavoritesMenu"), QStringLiteral("VarnokI.DMmaplist")}));
     auto at = [&](int i) { return keys[i].key + " " + keys[i].control.toLatin1(); };
     QCOMPARE(at(0), QByteArray("bMultiPlayerBots dmMultiPlayerBots"));
     QCOMPARE(at(7), QByteArray("AutoAim dmAutoAim"));
@@ -218,7 +207,7 @@ void TestGameSettings::readsFixture()
     QCOMPARE(v.value(QStringLiteral("dmMultiPlayerBots")), QStringLiteral("1"));
     QCOMPARE(v.value(QStringLiteral("dmNoMonsters")), QStringLiteral("0"));
     QCOMPARE(v.value(QStringLiteral("dmAutoAim")), QStringLiteral("1"));
-    QVERIFY(!v.contains(QStringLiteral("tAutoAim"))); // 3 leaves the box as it was
+    QVERIFY(!v.contains(QStringLiteral("tAutoAim")));                           // 3 leaves the box as it was
     QCOMPARE(v.value(QStringLiteral("tSpawnInTeamArea")), QStringLiteral("0")); // "true" is not "True"
     QCOMPARE(v.value(QStringLiteral("tFriendlyFireScale")), QStringLiteral("50"));
     QCOMPARE(v.value(QStringLiteral("dmMaxPlayers")), QStringLiteral("16"));
@@ -285,8 +274,10 @@ void TestGameSettings::saveIntoGameFileDoesNotCopy()
 {
     GameFolder game;
     // The texts are compared in lower case, as they stand.
-    QVERIFY(isGameSettingsFile(QStringLiteral("C:\\Varnok\\"), QStringLiteral("c:\\VARNOK\\system\\varnok.INI"), u'\\'));
-    QVERIFY(!isGameSettingsFile(QStringLiteral("C:\\Varnok\\"), QStringLiteral("C:\\Varnok\\System\\Other.ini"), u'\\'));
+    QVERIFY(
+        isGameSettingsFile(QStringLiteral("C:\\Varnok\\"), QStringLiteral("c:\\VARNOK\\system\\varnok.INI"), u'\\'));
+    QVERIFY(
+        !isGameSettingsFile(QStringLiteral("C:\\Varnok\\"), QStringLiteral("C:\\Varnok\\System\\Other.ini"), u'\\'));
     const QString target = game.own();
     const SaveOutcome outcome = saveSettings(sampleValues(), target, game.folder());
     QVERIFY(outcome.ok());

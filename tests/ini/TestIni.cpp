@@ -8,20 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
+
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray utf16le(const QString& text)
 {
@@ -67,50 +56,49 @@ void TestIni::read_data()
     QTest::newRow("LF line ends") << QByteArray("[s]\nk=v\n") << QByteArray("s") << QByteArray("k") << QByteArray("v");
     QTest::newRow("CRLF line ends") << QByteArray("[s]\r\nk=v\r\n") << QByteArray("s") << QByteArray("k")
                                     << QByteArray("v");
-    QTest::newRow("no final line end, blank lines") << QByteArray("\r\n[s]\r\n\r\nk=v") << QByteArray("s")
-                                                     << QByteArray("k") << QByteArray("v");
-    QTest::newRow("blanks trimmed, inner kept") << QByteArray("[s]\n  k  =  v  w  \n") << QByteArray("s")
-                                                << QByteArray("k") << QByteArray("v  w");
-    QTest::newRow("tab, vt, ff, ctrl-z are blanks") << QByteArray("[s]\n\tk\v=\fv\x1A\n") << QByteArray("s")
-                                                    << QByteArray("k") << QByteArray("v");
-    QTest::newRow("header trimmed, junk after ]") << QByteArray("[ s ] junk\nk=v\n") << QByteArray("s")
-                                                  << QByteArray("k") << QByteArray("v");
+    QTest::newRow("no final line end, blank lines")
+        << QByteArray("\r\n[s]\r\n\r\nk=v") << QByteArray("s") << QByteArray("k") << QByteArray("v");
+    QTest::newRow("blanks trimmed, inner kept")
+        << QByteArray("[s]\n  k  =  v  w  \n") << QByteArray("s") << QByteArray("k") << QByteArray("v  w");
+    QTest::newRow("tab, vt, ff, ctrl-z are blanks")
+        << QByteArray("[s]\n\tk\v=\fv\x1A\n") << QByteArray("s") << QByteArray("k") << QByteArray("v");
+    QTest::newRow("header trimmed, junk after ]")
+        << QByteArray("[ s ] junk\nk=v\n") << QByteArray("s") << QByteArray("k") << QByteArray("v");
     QTest::newRow("header to first ]") << QByteArray("[a]b]\nk=v\n") << QByteArray("a") << QByteArray("k")
                                        << QByteArray("v");
     QTest::newRow("header without ]") << QByteArray("[t\nk=v\n") << QByteArray("t") << QByteArray("k")
                                       << QByteArray("v");
-    QTest::newRow("comment never matches") << QByteArray("[s]\n;k=v\n") << QByteArray("s") << QByteArray(";k")
-                                           << QByteArray();
+    QTest::newRow("comment never matches")
+        << QByteArray("[s]\n;k=v\n") << QByteArray("s") << QByteArray(";k") << QByteArray();
     QTest::newRow("hash is ordinary") << QByteArray("[s]\n#h=1\n") << QByteArray("s") << QByteArray("#h")
                                       << QByteArray("1");
-    QTest::newRow("no comment after value") << QByteArray("[s]\nk=v ;c\n") << QByteArray("s") << QByteArray("k")
-                                            << QByteArray("v ;c");
+    QTest::newRow("no comment after value")
+        << QByteArray("[s]\nk=v ;c\n") << QByteArray("s") << QByteArray("k") << QByteArray("v ;c");
     QTest::newRow("first = splits") << QByteArray("[s]\nk=a=b\n") << QByteArray("s") << QByteArray("k")
                                     << QByteArray("a=b");
     QTest::newRow("empty value") << QByteArray("[s]\nk=\n") << QByteArray("s") << QByteArray("k") << QByteArray("");
     QTest::newRow("line without =") << QByteArray("[s]\nk\n") << QByteArray("s") << QByteArray("k") << QByteArray();
-    QTest::newRow("above first header invisible") << QByteArray("k=top\n[s]\n") << QByteArray("s")
-                                                  << QByteArray("k") << QByteArray();
-    QTest::newRow("case-insensitive names") << QByteArray("[s]\nk=V\n") << QByteArray("S") << QByteArray("K")
-                                            << QByteArray("V");
-    QTest::newRow("duplicate section not merged") << QByteArray("[s]\na=1\n[t]\n[s]\nb=2\n") << QByteArray("s")
-                                                  << QByteArray("b") << QByteArray();
-    QTest::newRow("duplicate key: first wins") << QByteArray("[s]\nk=1\nK=2\n") << QByteArray("s") << QByteArray("k")
-                                               << QByteArray("1");
+    QTest::newRow("above first header invisible")
+        << QByteArray("k=top\n[s]\n") << QByteArray("s") << QByteArray("k") << QByteArray();
+    QTest::newRow("case-insensitive names")
+        << QByteArray("[s]\nk=V\n") << QByteArray("S") << QByteArray("K") << QByteArray("V");
+    QTest::newRow("duplicate section not merged")
+        << QByteArray("[s]\na=1\n[t]\n[s]\nb=2\n") << QByteArray("s") << QByteArray("b") << QByteArray();
+    QTest::newRow("duplicate key: first wins")
+        << QByteArray("[s]\nk=1\nK=2\n") << QByteArray("s") << QByteArray("k") << QByteArray("1");
     QTest::newRow("arguments trimmed") << QByteArray("[s]\nk=v\n") << QByteArray(" s ") << QByteArray(" k ")
                                        << QByteArray("v");
-    QTest::newRow("missing section") << QByteArray("[s]\nk=v\n") << QByteArray("x") << QByteArray("k")
-                                     << QByteArray();
-    QTest::newRow("[ inside a value is no header") << QByteArray("[s]\nk=[x]\n a[b]=1\n") << QByteArray("s")
-                                                   << QByteArray("a[b]") << QByteArray("1");
+    QTest::newRow("missing section") << QByteArray("[s]\nk=v\n") << QByteArray("x") << QByteArray("k") << QByteArray();
+    QTest::newRow("[ inside a value is no header")
+        << QByteArray("[s]\nk=[x]\n a[b]=1\n") << QByteArray("s") << QByteArray("a[b]") << QByteArray("1");
     QTest::newRow("indented header") << QByteArray("x=1\n \t[s]\nk=v") << QByteArray("s") << QByteArray("k")
                                      << QByteArray("v");
     QTest::newRow("utf-8 BOM skipped") << QByteArray("\xEF\xBB\xBF[s]\nk=\xC3\xA9\n") << QByteArray("s")
                                        << QByteArray("k") << QByteArray("\xC3\xA9");
     // The eight quote cases.
     const QList<std::pair<const char*, const char*>> quotes = {
-        {"\"  v  \"", "  v  "}, {"'v'", "v"}, {"\"v'", "\"v'"},   {"\"v", "\"v"},
-        {"\"\"", ""},           {"\"a\"b\"", "a\"b"}, {"\"", "\""}, {"'\"x\"'", "\"x\""},
+        {"\"  v  \"", "  v  "}, {"'v'", "v"},         {"\"v'", "\"v'"}, {"\"v", "\"v"},
+        {"\"\"", ""},           {"\"a\"b\"", "a\"b"}, {"\"", "\""},     {"'\"x\"'", "\"x\""},
     };
     for (const auto& [raw, expected] : quotes) {
         QTest::addRow("quotes %s", raw) << (QByteArray("[s]\nk=") + raw + "\n") << QByteArray("s") << QByteArray("k")
@@ -140,35 +128,32 @@ void TestIni::write_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("rewrite keeps key spelling") << QByteArray("[S]\r\nKey=v\r\n") << QByteArray("s")
-                                                << QByteArray("KEY") << QByteArray("w")
-                                                << QByteArray("[S]\r\nKey=w\r\n");
+    QTest::newRow("rewrite keeps key spelling")
+        << QByteArray("[S]\r\nKey=v\r\n") << QByteArray("s") << QByteArray("KEY") << QByteArray("w")
+        << QByteArray("[S]\r\nKey=w\r\n");
     QTest::newRow("rewrite drops spacing of its own line only")
         << QByteArray("; top\r\n[s]\r\n  k  =  v  \r\n  other = 1\r\n") << QByteArray("s") << QByteArray("k")
         << QByteArray("w") << QByteArray("; top\r\n[s]\r\nk=w\r\n  other = 1\r\n");
-    QTest::newRow("new key after last entry") << QByteArray("[s]\r\na=1\r\n;c\r\n\r\n[t]") << QByteArray("s")
-                                              << QByteArray("b") << QByteArray("2")
-                                              << QByteArray("[s]\r\na=1\r\nb=2\r\n;c\r\n\r\n[t]");
-    QTest::newRow("new key in empty section") << QByteArray("[s]\r\n;c\r\n[t]\r\n") << QByteArray("s")
-                                              << QByteArray("k") << QByteArray("v")
-                                              << QByteArray("[s]\r\nk=v\r\n;c\r\n[t]\r\n");
-    QTest::newRow("new section, final line end") << QByteArray("[s]\r\nk=v\r\n") << QByteArray("t")
-                                                 << QByteArray("x") << QByteArray("y")
-                                                 << QByteArray("[s]\r\nk=v\r\n[t]\r\nx=y\r\n");
-    QTest::newRow("new section, no final line end") << QByteArray("[s]\r\nk=v") << QByteArray("t")
-                                                    << QByteArray("x") << QByteArray("y")
-                                                    << QByteArray("[s]\r\nk=v\r\n[t]\r\nx=y\r\n");
+    QTest::newRow("new key after last entry")
+        << QByteArray("[s]\r\na=1\r\n;c\r\n\r\n[t]") << QByteArray("s") << QByteArray("b") << QByteArray("2")
+        << QByteArray("[s]\r\na=1\r\nb=2\r\n;c\r\n\r\n[t]");
+    QTest::newRow("new key in empty section")
+        << QByteArray("[s]\r\n;c\r\n[t]\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("v")
+        << QByteArray("[s]\r\nk=v\r\n;c\r\n[t]\r\n");
+    QTest::newRow("new section, final line end") << QByteArray("[s]\r\nk=v\r\n") << QByteArray("t") << QByteArray("x")
+                                                 << QByteArray("y") << QByteArray("[s]\r\nk=v\r\n[t]\r\nx=y\r\n");
+    QTest::newRow("new section, no final line end") << QByteArray("[s]\r\nk=v") << QByteArray("t") << QByteArray("x")
+                                                    << QByteArray("y") << QByteArray("[s]\r\nk=v\r\n[t]\r\nx=y\r\n");
     QTest::newRow("LF file stays LF") << QByteArray("[s]\nk=v\n") << QByteArray("s") << QByteArray("k2")
                                       << QByteArray("w") << QByteArray("[s]\nk=v\nk2=w\n");
-    QTest::newRow("last line without end gets one") << QByteArray("[s]\r\nk=v") << QByteArray("s")
-                                                    << QByteArray("k") << QByteArray("w")
-                                                    << QByteArray("[s]\r\nk=w\r\n");
-    QTest::newRow("line keeps its own line end") << QByteArray("[s]\r\na=1\nb=2\r\n") << QByteArray("s")
-                                                 << QByteArray("a") << QByteArray("9")
-                                                 << QByteArray("[s]\r\na=9\nb=2\r\n");
-    QTest::newRow("only the first of duplicates") << QByteArray("[s]\r\nk=1\r\n[s]\r\nk=2\r\n") << QByteArray("s")
-                                                  << QByteArray("k") << QByteArray("3")
-                                                  << QByteArray("[s]\r\nk=3\r\n[s]\r\nk=2\r\n");
+    QTest::newRow("last line without end gets one") << QByteArray("[s]\r\nk=v") << QByteArray("s") << QByteArray("k")
+                                                    << QByteArray("w") << QByteArray("[s]\r\nk=w\r\n");
+    QTest::newRow("line keeps its own line end")
+        << QByteArray("[s]\r\na=1\nb=2\r\n") << QByteArray("s") << QByteArray("a") << QByteArray("9")
+        << QByteArray("[s]\r\na=9\nb=2\r\n");
+    QTest::newRow("only the first of duplicates")
+        << QByteArray("[s]\r\nk=1\r\n[s]\r\nk=2\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("3")
+        << QByteArray("[s]\r\nk=3\r\n[s]\r\nk=2\r\n");
     QTest::newRow("value written exactly") << QByteArray("[s]\r\n") << QByteArray(" s ") << QByteArray(" k ")
                                            << QByteArray(" v ; x ") << QByteArray("[s]\r\nk= v ; x \r\n");
     QTest::newRow("line without = gains value") << QByteArray("[s]\r\nk\r\n") << QByteArray("s") << QByteArray("k")
@@ -179,9 +164,9 @@ void TestIni::write_data()
                                                        << QByteArray("v") << QByteArray("junk\r\n[s]\r\nk=v\r\n");
     QTest::newRow("LF file, new section") << QByteArray("[s]\nk=v") << QByteArray("t") << QByteArray("x")
                                           << QByteArray("y") << QByteArray("[s]\nk=v\n[t]\nx=y\n");
-    QTest::newRow("CR file, key in last section") << QByteArray("[s]\rk=v\r[t]\rx=1") << QByteArray("t")
-                                                  << QByteArray("y") << QByteArray("2")
-                                                  << QByteArray("[s]\rk=v\r[t]\rx=1\ry=2\r");
+    QTest::newRow("CR file, key in last section")
+        << QByteArray("[s]\rk=v\r[t]\rx=1") << QByteArray("t") << QByteArray("y") << QByteArray("2")
+        << QByteArray("[s]\rk=v\r[t]\rx=1\ry=2\r");
     QTest::newRow("empty file") << QByteArray() << QByteArray("s") << QByteArray("k") << QByteArray("")
                                 << QByteArray("[s]\r\nk=\r\n");
     QTest::newRow("comments, blanks, odd spacing survive")
@@ -350,8 +335,8 @@ void TestIni::batchMatchesSingleCalls()
         const char* key;
         const char* value;
     };
-    const QList<Op> ops = {{"a", "x", "10"}, {"a", "new", "n"},  {"B", "y", "2"},   {"c", "k", "v"},
-                           {"a", "x", "11"}, {"c", "k2", "v2"}, {"b", "z", ""},    {"a", "new", "m"}};
+    const QList<Op> ops = {{"a", "x", "10"}, {"a", "new", "n"}, {"B", "y", "2"}, {"c", "k", "v"},
+                           {"a", "x", "11"}, {"c", "k2", "v2"}, {"b", "z", ""},  {"a", "new", "m"}};
     QTemporaryDir dir;
     const QString one = dir.filePath(QStringLiteral("one.ini"));
     const QString many = dir.filePath(QStringLiteral("many.ini"));

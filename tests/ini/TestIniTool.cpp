@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
+
 namespace {
 
 struct Run {
@@ -21,12 +23,6 @@ Run runTool(const QStringList& args, const QByteArray& input = {})
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 class TestIniTool : public QObject {
@@ -43,7 +39,8 @@ void TestIniTool::getAndSet()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("s.ini"));
-    Run r = runTool({file, QStringLiteral("set"), QStringLiteral("Sec"), QStringLiteral("Key"), QStringLiteral("a b=c")});
+    Run r =
+        runTool({file, QStringLiteral("set"), QStringLiteral("Sec"), QStringLiteral("Key"), QStringLiteral("a b=c")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(readBytes(file), QByteArray("[Sec]\r\nKey=a b=c\r\n"));
     r = runTool({file, QStringLiteral("get"), QStringLiteral("sec"), QStringLiteral("KEY")});
@@ -73,8 +70,8 @@ void TestIniTool::errors_data()
     QTest::newRow("unknown verb") << QStringList({QStringLiteral("FILE"), QStringLiteral("put"), QStringLiteral("a"),
                                                   QStringLiteral("b")})
                                   << QByteArray() << 2;
-    QTest::newRow("set without value") << QStringList({QStringLiteral("FILE"), QStringLiteral("set"), QStringLiteral("a"),
-                                                       QStringLiteral("b")})
+    QTest::newRow("set without value") << QStringList({QStringLiteral("FILE"), QStringLiteral("set"),
+                                                       QStringLiteral("a"), QStringLiteral("b")})
                                        << QByteArray() << 2;
     QTest::newRow("refused set") << QStringList({QStringLiteral("FILE"), QStringLiteral("set"), QStringLiteral("a]"),
                                                  QStringLiteral("b"), QStringLiteral("v")})

@@ -22,8 +22,8 @@ LaunchOptions optionsOf(std::initializer_list<Setting> settings)
 }
 
 const std::initializer_list<Setting> kWorkedExample = {
-    {"levelname", "Index.vnk"}, {"playername", "Ann"},  {"skin", "Male3Blue"}, {"game", "VarnokI.DeathMatchGame"},
-    {"listen", nullptr},        {"nosound", nullptr},   {"log", nullptr},       {"LOGfile", "a.log"},
+    {"levelname", "Index.vnk"}, {"playername", "Ann"}, {"skin", "Male3Blue"}, {"game", "VarnokI.DeathMatchGame"},
+    {"listen", nullptr},        {"nosound", nullptr},  {"log", nullptr},      {"LOGfile", "a.log"},
     {"INIfile", "b.ini"},
 };
 
@@ -51,31 +51,41 @@ void TestCommandLine::compose_data()
     QTest::newRow("empty folder") << LaunchOptions() << QString() << QStringLiteral("System/Varnok.exe  ");
     QTest::newRow("Female1 skin") << optionsOf({{"skin", "Female1Red"}}) << folder
                                   << exe + QStringLiteral("?class=varnoki.femaleone?skin=Female1Red ");
-    QTest::newRow("lower-case skin gets no class") << optionsOf({{"skin", "female1Red"}}) << folder
-                                                   << exe + QStringLiteral("?skin=female1Red ");
+    QTest::newRow("lower-case skin gets no class")
+        << optionsOf({{"skin", "female1Red"}}) << folder << exe + QStringLiteral("?skin=female1Red ");
     QTest::newRow("ZhTrooper class capitalised") << optionsOf({{"skin", "ZhTrooperX"}}) << folder
                                                  << exe + QStringLiteral("?class=Varnoki.ZhorrPlayer?skin=ZhTrooperX ");
     QTest::newRow("short skin") << optionsOf({{"skin", "Femal"}}) << folder << exe + QStringLiteral("?skin=Femal ");
-    QTest::newRow("teleporter only") << optionsOf({{"teleportername", "T1"}}) << folder
-                                     << exe + QStringLiteral("#T1 ");
-    QTest::newRow("blank inside a name, unquoted") << optionsOf({{"playername", "A B"}}) << folder
-                                                   << exe + QStringLiteral("?name=A B ");
-    QTest::newRow("a text of blanks is set") << optionsOf({{"team", "  "}}) << folder
-                                             << exe + QStringLiteral("?team=   ");
+    QTest::newRow("teleporter only") << optionsOf({{"teleportername", "T1"}}) << folder << exe + QStringLiteral("#T1 ");
+    QTest::newRow("blank inside a name, unquoted")
+        << optionsOf({{"playername", "A B"}}) << folder << exe + QStringLiteral("?name=A B ");
+    QTest::newRow("a text of blanks is set")
+        << optionsOf({{"team", "  "}}) << folder << exe + QStringLiteral("?team=   ");
     QTest::newRow("make and makeh") << optionsOf({{"make", nullptr}, {"makeh", nullptr}}) << folder
                                     << exe + QStringLiteral(" -make -make -h ");
     QTest::newRow("three file options") << optionsOf({{"LOGfile", "a"}, {"INIfile", "b"}, {"READINIfile", "c"}})
                                         << folder << exe + QStringLiteral(" LOG=a INI=b READINI=c ");
     QTest::newRow("all switches in order")
-        << optionsOf({{"alladmin", nullptr}, {"profile", nullptr}, {"server", nullptr}, {"nogc", nullptr},
-                      {"PORT", "7777"}, {"MULTIHOME", "1.2.3.4"}, {"password", "pw"}, {"defaultplayer", "D"}})
+        << optionsOf({{"alladmin", nullptr},
+                      {"profile", nullptr},
+                      {"server", nullptr},
+                      {"nogc", nullptr},
+                      {"PORT", "7777"},
+                      {"MULTIHOME", "1.2.3.4"},
+                      {"password", "pw"},
+                      {"defaultplayer", "D"}})
         << folder
         << exe + QStringLiteral("?password=pw?defaultplayer=D -profile -server -nogc -alladmin PORT=7777 "
                                 "MULTIHOME=1.2.3.4 ");
-    QTest::newRow("server address drops the server settings")
-        << optionsOf({{"server_site_name_com", "host"}, {"listen", nullptr}, {"server", nullptr}, {"PORT", "1"},
-                      {"MULTIHOME", "m"}, {"defaultplayer", "d"}, {"game", "g"}, {"silent", nullptr}})
-        << folder << exe + QStringLiteral("host/ -silent ");
+    QTest::newRow("server address drops the server settings") << optionsOf({{"server_site_name_com", "host"},
+                                                                            {"listen", nullptr},
+                                                                            {"server", nullptr},
+                                                                            {"PORT", "1"},
+                                                                            {"MULTIHOME", "m"},
+                                                                            {"defaultplayer", "d"},
+                                                                            {"game", "g"},
+                                                                            {"silent", nullptr}})
+                                                              << folder << exe + QStringLiteral("host/ -silent ");
 }
 
 void TestCommandLine::compose()
@@ -104,8 +114,8 @@ void TestCommandLine::workedExamples_data()
                                   << QStringLiteral("/home/ann/.wine/drive_c/Varnok/System/Varnok.exe Index.vnk?name="
                                                     "Ann?class=varnoki.malethree?skin=Male3Blue?game=VarnokI."
                                                     "DeathMatchGame?listen -nosound -log LOG=a.log INI=b.ini ");
-    QTest::newRow("nothing set, Windows") << QStringLiteral("<none>") << QStringLiteral("C:\\Varnok\\")
-                                          << QChar(u'\\') << QStringLiteral("C:\\Varnok\\System\\Varnok.exe  ");
+    QTest::newRow("nothing set, Windows") << QStringLiteral("<none>") << QStringLiteral("C:\\Varnok\\") << QChar(u'\\')
+                                          << QStringLiteral("C:\\Varnok\\System\\Varnok.exe  ");
 }
 
 void TestCommandLine::workedExamples()

@@ -147,8 +147,8 @@ void TestMainWindow::everyControlOnceWithKindAndRange()
     QCOMPARE(named, 358);
     auto bar = [&](const char* name) { return m_window->findChild<QScrollBar*>(QString::fromLatin1(name)); };
     QCOMPARE(bar("dmMaxSpectatorsSlider")->maximum(), 500);
-    for (const char* name : {"dkMaxSpectatorsSlider", "cMaxSpectatorsSlider", "kMaxSpectatorsSlider",
-                             "tMaxSpectatorsSlider"})
+    for (const char* name :
+         {"dkMaxSpectatorsSlider", "cMaxSpectatorsSlider", "kMaxSpectatorsSlider", "tMaxSpectatorsSlider"})
         QCOMPARE(bar(name)->maximum(), 5000);
     QCOMPARE(bar("BotSkillsSlider(14)")->maximum(), 300);
     QCOMPARE(bar("BotSkillsSlider(14)")->singleStep(), 20);
@@ -245,10 +245,10 @@ void TestMainWindow::windowFrameAndMenus()
             out.append(a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());
         return out;
     };
-    QCOMPARE(items("File"), QStringList({QStringLiteral("Save as &Batch Ctrl+B"), QStringLiteral("-"),
-                                         QStringLiteral("&Open INI Ctrl+O"), QStringLiteral("&Save INI Ctrl+S"),
-                                         QStringLiteral("Save as &INI Ctrl+I"), QStringLiteral("-"),
-                                         QStringLiteral("E&xit Ctrl+X")}));
+    QCOMPARE(items("File"),
+             QStringList({QStringLiteral("Save as &Batch Ctrl+B"), QStringLiteral("-"),
+                          QStringLiteral("&Open INI Ctrl+O"), QStringLiteral("&Save INI Ctrl+S"),
+                          QStringLiteral("Save as &INI Ctrl+I"), QStringLiteral("-"), QStringLiteral("E&xit Ctrl+X")}));
     QCOMPARE(items("Options"), QStringList({QStringLiteral("Launch &Varnok Ctrl+U"), QStringLiteral("Close on Launch "),
                                             QStringLiteral("&Change VarnokPath Ctrl+C")}));
     QVERIFY(m_window->action(QStringLiteral("CloseOnLaunch"))->isCheckable());
@@ -287,7 +287,10 @@ void TestMainWindow::tabRuleAndShortcuts()
     const struct {
         const char* action;
         Qt::Key key;
-    } keys[] = {{"Batch", Qt::Key_B}, {"OpenINI", Qt::Key_O}, {"Save", Qt::Key_S}, {"SaveINI", Qt::Key_I},
+    } keys[] = {{"Batch", Qt::Key_B},
+                {"OpenINI", Qt::Key_O},
+                {"Save", Qt::Key_S},
+                {"SaveINI", Qt::Key_I},
                 {"LaunchVarnok", Qt::Key_U}};
     for (const auto& k : keys) {
         QAction* action = m_window->action(QString::fromLatin1(k.action));
