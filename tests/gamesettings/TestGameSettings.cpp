@@ -14,15 +14,15 @@ namespace {
 
 const QString kData = QStringLiteral(TOLVO_TEST_DATA);
 
-// A copy of the test game folder in a temporary folder, so that saves may change it.
+// A copy of a game's settings file in a temporary game folder, so that saves may change it.
 struct GameFolder {
     QTemporaryDir dir;
     QString folder() const { return dir.path() + u'/'; }
     QString own() const { return dir.filePath(QStringLiteral("System/Varnok.ini")); }
-    GameFolder()
+    explicit GameFolder(const QString& source = kData + QStringLiteral("/game/System/Varnok.ini"))
     {
         QDir().mkpath(dir.filePath(QStringLiteral("System")));
-        QFile::copy(kData + QStringLiteral("/game/System/Varnok.ini"), own());
+        QFile::copy(source, own());
     }
 };
 
@@ -67,6 +67,7 @@ private slots:
     void saveCopiesGameFileFirst();
     void saveIntoGameFileDoesNotCopy();
     void missingGameFileStillWritesKeys();
+    void batchMatchesOneByOne_data();
     void batchMatchesOneByOne();
 };
 
@@ -304,20 +305,34 @@ void TestGameSettings::missingGameFileStillWritesKeys()
     QVERIFY(!failed.copied);
 }
 
+void TestGameSettings::batchMatchesOneByOne_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("test game") << kData + QStringLiteral("/game/System/Varnok.ini");
+    // 3,000 lines, about 120 sections, written by the benchmark's fixture script.
+    const QString fixture = qEnvironmentVariable("TOLVO_BENCH_FIXTURE");
+    if (!fixture.isEmpty())
+        QTest::newRow("benchmark fixture") << fixture + QStringLiteral("/game/System/Varnok.ini");
+}
+
 void TestGameSettings::batchMatchesOneByOne()
 {
-    GameFolder game;
+    QFETCH(QString, source);
+    QVERIFY(QFile::exists(source));
+    GameFolder game(source);
     const QString one = game.dir.filePath(QStringLiteral("one.ini"));
     const QString batch = game.dir.filePath(QStringLiteral("batch.ini"));
     const SettingsValues values = sampleValues();
     QVERIFY(saveSettingsOneByOne(values, one, game.folder()).ok());
     QVERIFY(saveSettings(values, batch, game.folder()).ok());
     QCOMPARE(readBytes(batch), readBytes(one));
+    QCOMPARE(readSettings(batch), readSettings(one));
     // Into the game's own file as well, where no copy is made.
-    GameFolder second;
+    GameFolder second(source);
     QVERIFY(saveSettingsOneByOne(values, game.own(), game.folder()).ok());
     QVERIFY(saveSettings(values, second.own(), second.folder()).ok());
     QCOMPARE(readBytes(second.own()), readBytes(game.own()));
+    QVERIFY(readBytes(game.own()) != readBytes(source));
 }
 
 QTEST_GUILESS_MAIN(TestGameSettings)
