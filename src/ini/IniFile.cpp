@@ -437,6 +437,10 @@ private:
             }
             pos = lineEnd + (eol == CrLf ? 2 : eol == NoEol ? 0 : 1);
         }
+        // A section appended behind this one already gave its last line a line end.
+        if (s.needsEol && m_lines[s.last].eol == NoEol)
+            m_lines[s.last].eol = m_fileEol;
+        s.needsEol = false;
         return s;
     }
 
