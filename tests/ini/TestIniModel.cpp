@@ -190,6 +190,16 @@ QByteArray randomFile(QRandomGenerator& rng)
     return out;
 }
 
+QByteArray utf16le(const QByteArray& ascii)
+{
+    QByteArray out("\xFF\xFE", 2);
+    for (char c : ascii) {
+        out.append(c);
+        out.append('\0');
+    }
+    return out;
+}
+
 } // namespace
 
 class TestIniModel : public QObject {
@@ -204,7 +214,10 @@ void TestIniModel::matchesModel()
     QRandomGenerator rng(20261213);
     for (int round = 0; round < 3000; ++round) {
         const QByteArray content = randomFile(rng);
-        IniFile file = IniFile::fromBytes(content);
+        // Every tenth file goes through the UTF-16 form of the same text.
+        const bool wide = round % 10 == 0;
+        auto encoded = [wide](const QByteArray& bytes) { return wide ? utf16le(bytes) : bytes; };
+        IniFile file = IniFile::fromBytes(encoded(content));
         Model model(content);
         const int ops = rng.bounded(1, 8);
         for (int op = 0; op < ops; ++op) {
@@ -221,7 +234,7 @@ void TestIniModel::matchesModel()
                 QVERIFY(file.setValue(section, key, value).ok());
                 model.setValue(section, key, value);
                 QVERIFY2(
-                    file.toBytes() == model.bytes(),
+                    file.toBytes() == encoded(model.bytes()),
                     qPrintable(QStringLiteral("write %1/%2=%3 into %4 gave %5, expected %6")
                                    .arg(QString::fromLatin1(section), QString::fromLatin1(key),
                                         QString::fromLatin1(value), QString::fromLatin1(content.toPercentEncoding()),
