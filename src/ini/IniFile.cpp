@@ -213,7 +213,6 @@ public:
         std::uint32_t len;
         std::int32_t next;
         Eol eol;
-        Kind kind;
         bool inExtra;
     };
 
@@ -404,9 +403,9 @@ private:
         return eq == View::npos ? t : trimBlanks(t.substr(0, eq));
     }
 
-    int newLine(std::uint32_t start, std::uint32_t len, Eol eol, Kind kind, bool inExtra)
+    int newLine(std::uint32_t start, std::uint32_t len, Eol eol, bool inExtra)
     {
-        m_lines.push_back(Line{start, len, -1, eol, kind, inExtra});
+        m_lines.push_back(Line{start, len, -1, eol, inExtra});
         return static_cast<int>(m_lines.size() - 1);
     }
 
@@ -425,7 +424,7 @@ private:
             const View t = m_orig.substr(pos, lineEnd - pos);
             const Kind kind = s.head < 0 ? Header : classify(t);
             const int id =
-                newLine(static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(lineEnd - pos), eol, kind, false);
+                newLine(static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(lineEnd - pos), eol, false);
             if (s.head < 0)
                 s.head = id;
             else
@@ -451,12 +450,12 @@ private:
     }
 
     // Inserts a line after `after`; a line that gains a follower but had no line end (the file's last) gets one.
-    int insertAfter(Section& s, int after, View content, Kind kind)
+    int insertAfter(Section& s, int after, View content)
     {
         const std::size_t start = m_extra.size();
         m_extra.append(content);
-        const int id = newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(content.size()), m_fileEol,
-                               kind, true);
+        const int id =
+            newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(content.size()), m_fileEol, true);
         if (m_lines[after].eol == NoEol)
             m_lines[after].eol = m_fileEol;
         m_lines[id].next = m_lines[after].next;
@@ -474,7 +473,7 @@ private:
         line.append(key);
         line.push_back(Ch('='));
         line.append(value);
-        const int id = insertAfter(s, s.lastEntry >= 0 ? s.lastEntry : s.head, line, Entry);
+        const int id = insertAfter(s, s.lastEntry >= 0 ? s.lastEntry : s.head, line);
         s.lastEntry = id;
         s.keys.tryEmplace(store(key), id);
     }
@@ -503,8 +502,8 @@ private:
         m_extra.append(header);
         Section s(m_orig.size(), m_orig.size());
         s.raw = false;
-        s.head = s.last = newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(header.size()),
-                                  m_fileEol, Header, true);
+        s.head = s.last =
+            newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(header.size()), m_fileEol, true);
         m_sections.push_back(std::move(s));
         m_sectionByName.tryEmplace(store(name), static_cast<int>(m_sections.size() - 1));
         addEntry(m_sections.back(), key, value);
