@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -15,7 +16,7 @@ struct KeyDef {
 };
 
 // A control is named after its key with the frame's prefix; a flag key loses its "b" ("bNoMonsters" -> "kNoMonsters").
-void addGameType(QList<SettingKey>& out, const char* section, const char* prefix, std::initializer_list<KeyDef> keys)
+void addGameType(QList<SettingKey>& out, const char* section, const char* prefix, const std::vector<KeyDef>& keys)
 {
     for (const KeyDef& def : keys) {
         QString name = QString::fromLatin1(def.key);
@@ -34,50 +35,34 @@ void addFamily(QList<SettingKey>& out, const char* section, const char* family, 
 QList<SettingKey> buildKeys()
 {
     QList<SettingKey> keys;
+    // Every game type has these flags, in this order, after its own first flags.
+    const std::vector<KeyDef> flags = {{"bNoMonsters", Truth},       {"bMuteSpectators", Truth}, {"bHumansOnly", Truth},
+                                       {"bAllowRemoteAdmin", Truth}, {"bCoopWeaponMode", Truth}, {"AutoAim", BoxState}};
+    auto join = [](std::vector<KeyDef> a, const std::vector<KeyDef>& b, const std::vector<KeyDef>& c) {
+        a.insert(a.end(), b.begin(), b.end());
+        a.insert(a.end(), c.begin(), c.end());
+        return a;
+    };
     addGameType(keys, "VarnokI.DeathMatchGame", "dm",
-                {{"bMultiPlayerBots", Truth},
-                 {"bChangeLevels", Truth},
-                 {"bNoMonsters", Truth},
-                 {"bMuteSpectators", Truth},
-                 {"bHumansOnly", Truth},
-                 {"bAllowRemoteAdmin", Truth},
-                 {"bCoopWeaponMode", Truth},
-                 {"AutoAim", BoxState},
-                 {"MaxPlayers", Text},
-                 {"FragLimit", Text},
-                 {"TimeLimit", Text},
-                 {"InitialBots", Text},
-                 {"MaxSpectators", Text},
-                 {"AdminPassword", Text}});
+                join({{"bMultiPlayerBots", Truth}, {"bChangeLevels", Truth}}, flags,
+                     {{"MaxPlayers", Text},
+                      {"FragLimit", Text},
+                      {"TimeLimit", Text},
+                      {"InitialBots", Text},
+                      {"MaxSpectators", Text},
+                      {"AdminPassword", Text}}));
     addGameType(keys, "VarnokI.TeamGame", "t",
-                {{"bSpawnInTeamArea", Truth},
-                 {"bNoMonsters", Truth},
-                 {"bMuteSpectators", Truth},
-                 {"bHumansOnly", Truth},
-                 {"bAllowRemoteAdmin", Truth},
-                 {"bCoopWeaponMode", Truth},
-                 {"AutoAim", BoxState},
-                 {"MaxSpectators", Text},
-                 {"FriendlyFireScale", Percent},
-                 {"GoalTeamScore", Text},
-                 {"MaxTeams", Text},
-                 {"MaxTeamSize", Text},
-                 {"AdminPassword", Text}});
-    addGameType(keys, "VarnokI.CoopGame", "c",
-                {{"bNoFriendlyFire", Truth},
-                 {"bNoMonsters", Truth},
-                 {"bMuteSpectators", Truth},
-                 {"bHumansOnly", Truth},
-                 {"bAllowRemoteAdmin", Truth},
-                 {"bCoopWeaponMode", Truth},
-                 {"AutoAim", BoxState},
-                 {"MaxSpectators", Text},
-                 {"AdminPassword", Text}});
-    const std::initializer_list<KeyDef> smallGame = {
-        {"bNoMonsters", Truth},     {"bMuteSpectators", Truth}, {"bHumansOnly", Truth},  {"bAllowRemoteAdmin", Truth},
-        {"bCoopWeaponMode", Truth}, {"AutoAim", BoxState},      {"MaxSpectators", Text}, {"AdminPassword", Text}};
-    addGameType(keys, "VarnokI.KingOfTheHill", "k", smallGame);
-    addGameType(keys, "VarnokI.DarkMatch", "dk", smallGame);
+                join({{"bSpawnInTeamArea", Truth}}, flags,
+                     {{"MaxSpectators", Text},
+                      {"FriendlyFireScale", Percent},
+                      {"GoalTeamScore", Text},
+                      {"MaxTeams", Text},
+                      {"MaxTeamSize", Text},
+                      {"AdminPassword", Text}}));
+    const std::vector<KeyDef> spectatorsAndPassword = {{"MaxSpectators", Text}, {"AdminPassword", Text}};
+    addGameType(keys, "VarnokI.CoopGame", "c", join({{"bNoFriendlyFire", Truth}}, flags, spectatorsAndPassword));
+    addGameType(keys, "VarnokI.KingOfTheHill", "k", join({}, flags, spectatorsAndPassword));
+    addGameType(keys, "VarnokI.DarkMatch", "dk", join({}, flags, spectatorsAndPassword));
 
     const char* bots = "VarnokI.BotInfo";
     keys.append({QByteArray(bots), "bAdjustSkill", QStringLiteral("AdjustSkill"), Truth});
