@@ -39,7 +39,7 @@ QString finalTarget(const QString& path)
     // Follow a chain of links by hand so that a dangling link still names the file to create.
     for (int hops = 0; hops < 32; ++hops) {
         const QFileInfo info(target);
-        if (!info.isSymLink())
+        if (!info.isSymbolicLink())
             break;
         target = info.symLinkTarget();
     }
