@@ -13,7 +13,7 @@
 
 namespace {
 
-struct LabelSpec {
+struct LabelDef {
     const char* name;
     int left;
     int top;
@@ -22,7 +22,7 @@ struct LabelSpec {
 };
 
 // Texts of our own; the addresses are placeholders under example domains until the project has real ones.
-constexpr LabelSpec kLabels[] = {
+constexpr LabelDef kLabels[] = {
     {"lblTitle", 1050, 240, "Varnok Manager", nullptr},
     {"lblVersion", 1050, 480, "Version: 1.0", nullptr},
     {"Label5", 1080, 720, "Tolvo is free software, made by its contributors.", nullptr},
@@ -78,13 +78,13 @@ AboutBox::AboutBox(QWidget* owner, double twipScale) : QDialog(owner)
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(appIconPixmap());
 
-    QList<std::pair<QLabel*, const LabelSpec*>> labels;
-    for (const LabelSpec& spec : kLabels) {
-        const QString text = QString::fromLatin1(spec.text);
+    QList<std::pair<QLabel*, const LabelDef*>> labels;
+    for (const LabelDef& def : kLabels) {
+        const QString text = QString::fromLatin1(def.text);
         QLabel* label =
-            spec.target ? new LinkLabel(text, QUrl(QString::fromLatin1(spec.target)), this) : new QLabel(text, this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        labels.append({label, &spec});
+            def.target ? new LinkLabel(text, QUrl(QString::fromLatin1(def.target)), this) : new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(def.name));
+        labels.append({label, &def});
     }
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -97,15 +97,15 @@ AboutBox::AboutBox(QWidget* owner, double twipScale) : QDialog(owner)
 
     // The box's own scale: the window's, or larger when a text would not fit inside the box.
     double scale = twipScale;
-    for (const auto& [label, spec] : labels) {
+    for (const auto& [label, def] : labels) {
         label->adjustSize();
-        scale = std::max(scale, double(label->width() + 4) / (kClientWidth - 120 - spec->left));
+        scale = std::max(scale, double(label->width() + 4) / (kClientWidth - 120 - def->left));
     }
     scale = std::max(scale, double(ok->fontMetrics().horizontalAdvance(ok->text()) + 12) / 1260);
     icon->setGeometry(px(240, scale), px(240, scale), std::max(32, px(540, scale)), std::max(32, px(540, scale)));
     icon->setAlignment(Qt::AlignCenter);
-    for (const auto& [label, spec] : labels)
-        label->move(px(spec->left, scale), px(spec->top, scale));
+    for (const auto& [label, def] : labels)
+        label->move(px(def->left, scale), px(def->top, scale));
     // The etched separator: a white line two pixels high with a grey line of one pixel on it.
     const char* lineNames[] = {"Line1(0)", "Line1(1)"};
     const QColor lineColors[] = {Qt::white, Qt::gray};

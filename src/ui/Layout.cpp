@@ -20,12 +20,12 @@ QString latin(const char* text)
 
 class Builder {
 public:
-    QList<ControlSpec> specs;
+    QList<ControlDef> defs;
 
-    ControlSpec& add(ControlSpec spec)
+    ControlDef& add(ControlDef def)
     {
-        specs.append(std::move(spec));
-        return specs.last();
+        defs.append(std::move(def));
+        return defs.last();
     }
 
     void frame(const char* name, int tab, const char* caption, int left, int top, int width, int height)
@@ -45,8 +45,8 @@ public:
 
     void scrollBar(const QString& parent, const QString& name, int left, int top, int height, int max, int step)
     {
-        ControlSpec& spec = add({name, VScroll, parent, left, top, 375, height, {}, max, step});
-        spec.live = name == u"dmMaxPlayersSlider";
+        ControlDef& def = add({name, VScroll, parent, left, top, 375, height, {}, max, step});
+        def.live = name == u"dmMaxPlayersSlider";
     }
 };
 
@@ -254,7 +254,7 @@ QStringList tabCaptions()
             QStringLiteral("Favorites"), QStringLiteral("DMMaps")};
 }
 
-QList<ControlSpec> mainWindowLayout()
+QList<ControlDef> mainWindowLayout()
 {
     Builder b;
     commandLinePage(b);
@@ -264,15 +264,15 @@ QList<ControlSpec> mainWindowLayout()
     mapsPage(b);
     // The game folder lives in a text box that is never shown.
     b.add({QStringLiteral("VarnokPath"), Text, QString(), 8160, 240, 150, kRow}).hidden = true;
-    return b.specs;
+    return b.defs;
 }
 
-QList<MenuSpec> menus()
+QList<MenuDef> menus()
 {
     return {{QStringLiteral("File"), QStringLiteral("&File")}, {QStringLiteral("Options"), QStringLiteral("&Options")}};
 }
 
-QList<MenuItemSpec> menuItems()
+QList<MenuItemDef> menuItems()
 {
     const QString file = QStringLiteral("File");
     const QString options = QStringLiteral("Options");

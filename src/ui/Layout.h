@@ -9,7 +9,7 @@
 
 enum class ControlKind { Frame, Label, Text, MultiLineText, Check, Combo, VScroll, Button };
 
-struct ControlSpec {
+struct ControlDef {
     QString name; // object name, families with their index ("BotNames(3)"); empty for plain labels
     ControlKind kind;
     QString parent; // a page ("tab0" to "tab4") or a frame's name; empty for a control of the window itself
@@ -25,14 +25,14 @@ struct ControlSpec {
     bool live = false; // a scroll bar that reports while its thumb is dragged
 };
 
-QList<ControlSpec> mainWindowLayout();
+QList<ControlDef> mainWindowLayout();
 QStringList tabCaptions();
 QString pageName(int tab); // "tab0" ...
 
 // Page contents are drawn from this height down; the tab row sits above it.
 inline constexpr int kPageTop = 240;
 
-struct MenuItemSpec {
+struct MenuItemDef {
     QString menu;         // "File", "Options", or empty for a command on the menu bar itself
     QString name;         // the action's object name
     QString caption = {}; // "-" for a separator
@@ -40,10 +40,10 @@ struct MenuItemSpec {
     bool checkable = false;
 };
 
-struct MenuSpec {
+struct MenuDef {
     QString name;
     QString caption = {};
 };
 
-QList<MenuSpec> menus();
-QList<MenuItemSpec> menuItems();
+QList<MenuDef> menus();
+QList<MenuItemDef> menuItems();

@@ -38,28 +38,28 @@ int px(int twips, double scale)
 
 // The room a control's caption or contents need, in pixels, beside the room the layout gives it, in twips. The
 // window takes the one scale at which every caption fits.
-double neededScale(const ControlSpec& spec, QWidget* widget)
+double neededScale(const ControlDef& def, QWidget* widget)
 {
     const QFontMetrics fm = widget->fontMetrics();
     double needed = 0;
     auto need = [&](double pixels, int twips) { needed = std::max(needed, pixels / twips); };
-    switch (spec.kind) {
+    switch (def.kind) {
     case ControlKind::Label:
-        need(fm.horizontalAdvance(spec.caption) + 2, spec.width);
+        need(fm.horizontalAdvance(def.caption) + 2, def.width);
         break;
     case ControlKind::Check:
-        need(widget->sizeHint().width() + 2, spec.width);
+        need(widget->sizeHint().width() + 2, def.width);
         break;
     case ControlKind::Button:
-        need(fm.horizontalAdvance(spec.caption) + 6, spec.width);
-        need(fm.height() + 2, spec.height);
+        need(fm.horizontalAdvance(def.caption) + 6, def.width);
+        need(fm.height() + 2, def.height);
         break;
     case ControlKind::Frame:
-        need(fm.horizontalAdvance(spec.caption) + 24, spec.width);
+        need(fm.horizontalAdvance(def.caption) + 24, def.width);
         break;
     case ControlKind::Text:
     case ControlKind::Combo:
-        need(widget->minimumSizeHint().height(), spec.height);
+        need(widget->minimumSizeHint().height(), def.height);
         break;
     case ControlKind::MultiLineText:
     case ControlKind::VScroll:
@@ -68,13 +68,13 @@ double neededScale(const ControlSpec& spec, QWidget* widget)
     return needed;
 }
 
-QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
+QWidget* createWidget(const ControlDef& def, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (def.kind) {
     case ControlKind::Frame:
-        return new QGroupBox(spec.caption, parent);
+        return new QGroupBox(def.caption, parent);
     case ControlKind::Label:
-        return new QLabel(spec.caption, parent);
+        return new QLabel(def.caption, parent);
     case ControlKind::Text:
         return new QLineEdit(parent);
     case ControlKind::MultiLineText: {
@@ -83,7 +83,7 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
         return edit;
     }
     case ControlKind::Check:
-        return new QCheckBox(spec.caption, parent);
+        return new QCheckBox(def.caption, parent);
     case ControlKind::Combo: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -92,14 +92,14 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
     }
     case ControlKind::VScroll: {
         auto* bar = new QScrollBar(Qt::Vertical, parent);
-        bar->setRange(0, spec.max);
-        bar->setSingleStep(spec.step);
-        bar->setPageStep(spec.step);
-        bar->setTracking(spec.live);
+        bar->setRange(0, def.max);
+        bar->setSingleStep(def.step);
+        bar->setPageStep(def.step);
+        bar->setTracking(def.live);
         return bar;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(spec.caption, parent);
+        auto* button = new QPushButton(def.caption, parent);
         button->setAutoDefault(false);
         return button;
     }
@@ -150,17 +150,17 @@ void MainWindow::buildControls()
     }
     setCentralWidget(m_tabs);
 
-    for (const ControlSpec& spec : m_layout) {
-        QWidget* parent = spec.parent.isEmpty() ? this : m_controls.value(spec.parent);
+    for (const ControlDef& def : m_layout) {
+        QWidget* parent = def.parent.isEmpty() ? this : m_controls.value(def.parent);
         Q_ASSERT(parent);
-        QWidget* widget = createWidget(spec, parent);
+        QWidget* widget = createWidget(def, parent);
         m_widgets.append(widget);
-        if (!spec.name.isEmpty()) {
-            widget->setObjectName(spec.name);
-            m_controls.insert(spec.name, widget);
+        if (!def.name.isEmpty()) {
+            widget->setObjectName(def.name);
+            m_controls.insert(def.name, widget);
         }
-        widget->setEnabled(!spec.disabled);
-        if (spec.hidden)
+        widget->setEnabled(!def.disabled);
+        if (def.hidden)
             widget->hide();
     }
     if (auto* path = qobject_cast<QLineEdit*>(control(QStringLiteral("VarnokPath"))))
@@ -179,20 +179,20 @@ void MainWindow::placeControls()
 
     QSize pageSize;
     for (qsizetype i = 0; i < m_layout.size(); ++i) {
-        const ControlSpec& spec = m_layout[i];
+        const ControlDef& def = m_layout[i];
         QWidget* w = m_widgets[i];
-        const bool onPage = spec.parent.startsWith(u"tab");
-        const int top = onPage ? spec.top - kPageTop : spec.top;
-        if (spec.kind == ControlKind::Label) {
+        const bool onPage = def.parent.startsWith(u"tab");
+        const int top = onPage ? def.top - kPageTop : def.top;
+        if (def.kind == ControlKind::Label) {
             // Labels are as large as their caption, centred on the height of a text row.
             w->adjustSize();
-            w->move(px(spec.left, m_scale), px(top, m_scale) + (px(285, m_scale) - w->height()) / 2);
+            w->move(px(def.left, m_scale), px(top, m_scale) + (px(285, m_scale) - w->height()) / 2);
         } else {
-            w->setGeometry(px(spec.left, m_scale), px(top, m_scale), px(spec.width, m_scale), px(spec.height, m_scale));
+            w->setGeometry(px(def.left, m_scale), px(top, m_scale), px(def.width, m_scale), px(def.height, m_scale));
         }
         if (onPage)
-            pageSize = pageSize.expandedTo(
-                QSize(px(spec.left + spec.width + 120, m_scale), px(top + spec.height + 60, m_scale)));
+            pageSize =
+                pageSize.expandedTo(QSize(px(def.left + def.width + 120, m_scale), px(top + def.height + 60, m_scale)));
     }
     // Pages have no layout of their own, so the tab control is sized from its contents by hand.
     for (int i = 0; i < m_tabs->count(); ++i)
@@ -208,12 +208,12 @@ void MainWindow::placeControls()
 void MainWindow::buildMenus()
 {
     QHash<QString, QMenu*> byName;
-    for (const MenuSpec& spec : menus()) {
-        QMenu* menu = menuBar()->addMenu(spec.caption);
-        menu->setObjectName(spec.name);
-        byName.insert(spec.name, menu);
+    for (const MenuDef& def : menus()) {
+        QMenu* menu = menuBar()->addMenu(def.caption);
+        menu->setObjectName(def.name);
+        byName.insert(def.name, menu);
     }
-    for (const MenuItemSpec& item : menuItems()) {
+    for (const MenuItemDef& item : menuItems()) {
         QAction* action = nullptr;
         if (item.caption == u"-") {
             action = byName.value(item.menu)->addSeparator();

@@ -41,7 +41,7 @@ private:
     Prompts& m_prompts;
     Launcher& m_launcher;
     QTabWidget* m_tabs = nullptr;
-    QList<ControlSpec> m_layout;
+    QList<ControlDef> m_layout;
     QList<QWidget*> m_widgets;           // aligned with m_layout
     QHash<QString, QWidget*> m_controls; // by object name, pages included ("tab0")
     QHash<QString, QAction*> m_actions;

@@ -101,20 +101,20 @@ void TestMainWindow::cleanup()
 void TestMainWindow::everyControlOnceWithKindAndRange()
 {
     int named = 0;
-    for (const ControlSpec& spec : mainWindowLayout()) {
-        if (spec.name.isEmpty())
+    for (const ControlDef& def : mainWindowLayout()) {
+        if (def.name.isEmpty())
             continue;
         ++named;
-        const QList<QWidget*> found = m_window->findChildren<QWidget*>(spec.name);
-        QVERIFY2(found.size() == 1, qPrintable(spec.name));
+        const QList<QWidget*> found = m_window->findChildren<QWidget*>(def.name);
+        QVERIFY2(found.size() == 1, qPrintable(def.name));
         QWidget* w = found.first();
-        QCOMPARE(w->isEnabled(), !spec.disabled);
-        switch (spec.kind) {
+        QCOMPARE(w->isEnabled(), !def.disabled);
+        switch (def.kind) {
         case ControlKind::Frame:
-            QCOMPARE(qobject_cast<QGroupBox*>(w)->title(), spec.caption);
+            QCOMPARE(qobject_cast<QGroupBox*>(w)->title(), def.caption);
             break;
         case ControlKind::Label:
-            QCOMPARE(qobject_cast<QLabel*>(w)->text(), spec.caption);
+            QCOMPARE(qobject_cast<QLabel*>(w)->text(), def.caption);
             break;
         case ControlKind::Text:
             QVERIFY(qobject_cast<QLineEdit*>(w));
@@ -123,22 +123,22 @@ void TestMainWindow::everyControlOnceWithKindAndRange()
             QVERIFY(qobject_cast<QPlainTextEdit*>(w));
             break;
         case ControlKind::Check:
-            QCOMPARE(qobject_cast<QCheckBox*>(w)->text(), spec.caption);
+            QCOMPARE(qobject_cast<QCheckBox*>(w)->text(), def.caption);
             break;
         case ControlKind::Combo:
             QVERIFY(qobject_cast<QComboBox*>(w)->isEditable());
             break;
         case ControlKind::Button:
-            QCOMPARE(qobject_cast<QPushButton*>(w)->text(), spec.caption);
+            QCOMPARE(qobject_cast<QPushButton*>(w)->text(), def.caption);
             break;
         case ControlKind::VScroll: {
             auto* bar = qobject_cast<QScrollBar*>(w);
             QCOMPARE(bar->orientation(), Qt::Vertical);
             QCOMPARE(bar->minimum(), 0);
-            QCOMPARE(bar->maximum(), spec.max);
-            QCOMPARE(bar->singleStep(), spec.step);
-            QCOMPARE(bar->pageStep(), spec.step);
-            QCOMPARE(bar->hasTracking(), spec.name == u"dmMaxPlayersSlider");
+            QCOMPARE(bar->maximum(), def.max);
+            QCOMPARE(bar->singleStep(), def.step);
+            QCOMPARE(bar->pageStep(), def.step);
+            QCOMPARE(bar->hasTracking(), def.name == u"dmMaxPlayersSlider");
             break;
         }
         }
@@ -171,37 +171,37 @@ void TestMainWindow::everyControlOnceWithKindAndRange()
 void TestMainWindow::captionsAreNotClipped()
 {
     const double s = m_window->twipScale();
-    for (const ControlSpec& spec : mainWindowLayout()) {
-        if (spec.hidden)
+    for (const ControlDef& def : mainWindowLayout()) {
+        if (def.hidden)
             continue;
         QWidget* w = nullptr;
-        if (!spec.name.isEmpty()) {
-            w = m_window->control(spec.name);
+        if (!def.name.isEmpty()) {
+            w = m_window->control(def.name);
         } else {
-            for (QLabel* label : m_window->control(spec.parent)->findChildren<QLabel*>()) {
-                if (label->text() == spec.caption)
+            for (QLabel* label : m_window->control(def.parent)->findChildren<QLabel*>()) {
+                if (label->text() == def.caption)
                     w = label;
             }
         }
-        QVERIFY2(w, qPrintable(spec.caption));
-        const QString what = spec.name.isEmpty() ? spec.caption : spec.name;
+        QVERIFY2(w, qPrintable(def.caption));
+        const QString what = def.name.isEmpty() ? def.caption : def.name;
         // Inside its parent.
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(what));
         const QFontMetrics fm = w->fontMetrics();
-        switch (spec.kind) {
+        switch (def.kind) {
         case ControlKind::Label:
             // The whole caption, and clear of the control to its right.
-            QVERIFY2(w->width() >= fm.horizontalAdvance(spec.caption), qPrintable(what));
-            QVERIFY2(w->geometry().right() <= (spec.left + spec.width) * s + 1, qPrintable(what));
+            QVERIFY2(w->width() >= fm.horizontalAdvance(def.caption), qPrintable(what));
+            QVERIFY2(w->geometry().right() <= (def.left + def.width) * s + 1, qPrintable(what));
             break;
         case ControlKind::Check:
             QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what));
             break;
         case ControlKind::Button:
-            QVERIFY2(w->width() >= fm.horizontalAdvance(spec.caption) + 4, qPrintable(what));
+            QVERIFY2(w->width() >= fm.horizontalAdvance(def.caption) + 4, qPrintable(what));
             break;
         case ControlKind::Frame:
-            QVERIFY2(w->width() >= fm.horizontalAdvance(spec.caption) + 16, qPrintable(what));
+            QVERIFY2(w->width() >= fm.horizontalAdvance(def.caption) + 16, qPrintable(what));
             break;
         case ControlKind::Text:
         case ControlKind::Combo:
