@@ -7,40 +7,36 @@
 
 std::optional<double> LeadingNumber(QStringView text)
 {
-    std::string number;
+    std::string number; // digits and at most one point, without the sign
+    bool signSeen = false;
+    bool negative = false;
     bool digits = false;
     bool point = false;
     for (QChar ch : text) {
         const char16_t c = ch.unicode();
         if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n')
             continue;
-        if ((c == u'-' || c == u'+') && number.empty()) {
-            number.push_back(static_cast<char>(c));
-            continue;
-        }
-        if (c >= u'0' && c <= u'9') {
+        if ((c == u'-' || c == u'+') && !signSeen && number.empty()) {
+            signSeen = true;
+            negative = c == u'-';
+        } else if (c >= u'0' && c <= u'9') {
             number.push_back(static_cast<char>(c));
             digits = true;
-            continue;
-        }
-        if (c == u'.' && !point) {
+        } else if (c == u'.' && !point) {
             number.push_back('.');
             point = true;
-            continue;
+        } else {
+            break;
         }
-        break;
     }
     if (!digits)
         return 0.0;
-    const bool negative = number.front() == '-';
-    const char* first = number.data() + ((number.front() == '-' || number.front() == '+') ? 1 : 0);
     double value = 0;
-    const auto [end, ec] = std::from_chars(first, number.data() + number.size(), value, std::chars_format::fixed);
-    (void)end;
+    const std::errc ec =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed).ec;
     if (ec == std::errc::result_out_of_range) {
         // Out of range with a non-zero whole part is too large; otherwise it is too small to matter and reads as 0.
-        const std::string_view unsignedText(first);
-        const std::string_view whole = unsignedText.substr(0, unsignedText.find('.'));
+        const std::string_view whole = std::string_view(number).substr(0, number.find('.'));
         if (whole.find_first_not_of('0') != std::string_view::npos)
             return std::nullopt;
         return 0.0;
