@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,6 +10,7 @@
 class Prompts {
 public:
     enum class FileMode { Open, Save };
+    enum class Icon { Information, Question, Warning, Critical };
 
     struct FileRequest {
         QString title;
@@ -25,4 +27,8 @@ public:
     // Modal messages titled with the program's title, with one OK button.
     virtual void information(const QString& text) = 0;
     virtual void critical(const QString& text) = 0;
+    // A modal message titled with the program's title that offers a choice between buttons (captions such as
+    // "&Save", in the order shown). Returns the index of the button pressed; the first is the default, and closing
+    // the message or pressing Escape answers with the last, so the last button must be the one that changes nothing.
+    virtual int ask(Icon icon, const QString& text, const QStringList& buttons) = 0;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 std::optional<QString> QtPrompts::pickFile(const FileRequest& request)
 {
@@ -29,4 +30,21 @@ void QtPrompts::information(const QString& text)
 void QtPrompts::critical(const QString& text)
 {
     QMessageBox::critical(m_parent, AppInfo::title(), text, QMessageBox::Ok);
+}
+
+int QtPrompts::ask(Icon icon, const QString& text, const QStringList& buttons)
+{
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Question,
+                                                  QMessageBox::Warning, QMessageBox::Critical};
+    QMessageBox box(icons[static_cast<int>(icon)], AppInfo::title(), text, QMessageBox::NoButton, m_parent);
+    QList<QPushButton*> added;
+    for (const QString& caption : buttons)
+        added.append(box.addButton(caption, QMessageBox::ActionRole));
+    if (added.isEmpty())
+        added.append(box.addButton(QMessageBox::Ok));
+    box.setDefaultButton(added.constFirst());
+    box.setEscapeButton(added.constLast());
+    box.exec();
+    const qsizetype index = added.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return index < 0 ? static_cast<int>(added.size() - 1) : static_cast<int>(index);
 }

@@ -12,6 +12,7 @@ public:
     std::optional<QString> pickFile(const FileRequest& request) override;
     void information(const QString& text) override;
     void critical(const QString& text) override;
+    int ask(Icon icon, const QString& text, const QStringList& buttons) override;
 
 private:
     QWidget* m_parent = nullptr;

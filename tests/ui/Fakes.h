@@ -10,13 +10,16 @@
 class FakePrompts : public Prompts {
 public:
     struct Call {
-        QString kind; // "pickFile", "information", "critical"
+        QString kind; // "pickFile", "information", "critical", "ask"
         QString text; // the message, or the dialog's title
         FileRequest request;
+        QStringList buttons; // for "ask"
+        Icon icon = Icon::Information;
     };
 
     QList<Call> calls;
     QList<std::optional<QString>> fileAnswers; // taken in order; none left means cancel
+    QList<int> askAnswers;                     // button indexes taken in order; none left means the last (cancel)
 
     std::optional<QString> pickFile(const FileRequest& request) override
     {
@@ -25,6 +28,11 @@ public:
     }
     void information(const QString& text) override { calls.append({QStringLiteral("information"), text, {}}); }
     void critical(const QString& text) override { calls.append({QStringLiteral("critical"), text, {}}); }
+    int ask(Icon icon, const QString& text, const QStringList& buttons) override
+    {
+        calls.append({QStringLiteral("ask"), text, {}, buttons, icon});
+        return askAnswers.isEmpty() ? static_cast<int>(buttons.size() - 1) : askAnswers.takeFirst();
+    }
 };
 
 class FakeLauncher : public Launcher {

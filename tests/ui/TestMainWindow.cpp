@@ -87,6 +87,8 @@ void TestMainWindow::init()
     m_launcher = new FakeLauncher;
     m_window = new MainWindow(*m_prompts, *m_launcher);
     m_window->show();
+    // Without a window manager (bare Xvfb) nothing gives a new window the focus: ask for it.
+    m_window->activateWindow();
     QApplication::setActiveWindow(m_window);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
