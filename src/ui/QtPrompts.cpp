@@ -34,8 +34,8 @@ void QtPrompts::critical(const QString& text)
 
 int QtPrompts::ask(Icon icon, const QString& text, const QStringList& buttons)
 {
-    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Question,
-                                                  QMessageBox::Warning, QMessageBox::Critical};
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Question, QMessageBox::Warning,
+                                                  QMessageBox::Critical};
     QMessageBox box(icons[static_cast<int>(icon)], AppInfo::title(), text, QMessageBox::NoButton, m_parent);
     QList<QPushButton*> added;
     for (const QString& caption : buttons)

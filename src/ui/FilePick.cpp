@@ -1,0 +1,57 @@
+#include "ui/FilePick.h"
+
+#include "gamesettings/SkinDescription.h"
+#include "ini/FileSystem.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
+                                    const QString& title, const QString& pattern)
+{
+    const QString start = resolveNoCase(gameFolder, subfolder);
+    if (!QDir::setCurrent(start) && !QDir::setCurrent(gameFolder))
+        QDir::setCurrent(QDir::homePath());
+    Prompts::FileRequest request;
+    request.title = title;
+    request.folder = QDir::toNativeSeparators(QDir::currentPath());
+    request.pattern = pattern;
+    request.mode = Prompts::FileMode::Open;
+    return prompts.pickFile(request);
+}
+
+QString nameCut(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return {};
+    // The name as stored: a dialog may hand back the name in the letter case the user typed.
+    const QString stored = findNoCase(info.absolutePath(), info.fileName());
+    return QFileInfo(stored.isEmpty() ? path : stored).fileName();
+}
+
+std::optional<QString> pathBelow(const QString& folder, const QString& path)
+{
+    if (folder.isEmpty() || path.isEmpty())
+        return std::nullopt;
+    const QString base = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(folder).absoluteFilePath()));
+    const QString full = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    const QString prefix = base.endsWith(u'/') ? base : base + u'/';
+    if (full.size() <= prefix.size() || !full.startsWith(prefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    return QDir::toNativeSeparators(full.sliced(prefix.size()));
+}
+
+void fillSkinList(QComboBox& list, const QString& gameFolder, const QString& package)
+{
+    list.clear();
+    list.setEditText(QString());
+    const QStringList skins = readSkinList(gameFolder, package);
+    if (skins.isEmpty())
+        return;
+    list.addItems(skins);
+    list.setCurrentIndex(0);
+}

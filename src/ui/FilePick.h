@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/Prompts.h"
+
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+
+// Asks for a file below the game folder. `subfolder` ("Maps", "Textures", "System") is found without regard to
+// letter case and becomes the process's current folder, where it stays for the dialogs that follow. When it cannot
+// be entered the dialog starts in the game folder (or, failing that, the home folder) and the choice still counts:
+// dropping a file the user picked would report a failure as success.
+std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
+                                    const QString& title, const QString& pattern);
+
+// The own name of the existing file that `path` designates, with its extension and as the file system spells it;
+// the empty text when no such file exists (a name typed into the dialog that matches nothing).
+QString nameCut(const QString& path);
+
+// `path` relative to `folder` when it lies inside it (compared without regard to letter case, as the game matches
+// its files), with the host's separators; nothing when it lies elsewhere.
+std::optional<QString> pathBelow(const QString& folder, const QString& path);
+
+// Refills an editable list with the skins that the description file of `package` names and selects the first, which
+// also makes it the list's text. No description file, or an empty one, leaves the list empty with nothing selected.
+void fillSkinList(QComboBox& list, const QString& gameFolder, const QString& package);
