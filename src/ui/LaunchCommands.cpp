@@ -36,13 +36,13 @@ LaunchOptions gatherLaunchOptions(const QWidget& window)
 }
 
 LaunchCommands::LaunchCommands(QWidget& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
-                               Hooks hooks)
+                               LaunchHooks hooks)
     : QObject(&window), m_window(window), m_prompts(prompts), m_launcher(launcher), m_closeOnLaunch(closeOnLaunch)
 {
     setHooks(std::move(hooks));
 }
 
-void LaunchCommands::setHooks(Hooks hooks)
+void LaunchCommands::setHooks(LaunchHooks hooks)
 {
     m_hooks = std::move(hooks);
     if (!m_hooks.options)

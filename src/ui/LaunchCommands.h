@@ -13,26 +13,27 @@ class Prompts;
 class QAction;
 class QWidget;
 
-// "Launch &Varnok", "Save as &Batch" and "Close on Launch". What the command line and the game settings provide
-// comes in through hooks, so the commands work on exactly what those parts of the window hold.
+// What the command line and the game settings provide to the launch commands.
+struct LaunchHooks {
+    // The options with their real texts (the password unmasked). Defaults to reading the window's controls.
+    std::function<LaunchOptions()> options = {};
+    // The game folder. Defaults to the text of VarnokPath.
+    std::function<QString()> gameFolder = {};
+    // Runs before a launch that ends the program: Save as with the opened file proposed when one is open.
+    // Saved or cancelled, the launch goes on. Defaults to nothing.
+    std::function<void()> offerSaveBeforeLaunch = {};
+    // Runs before a launch that ends the program; false cancels the launch. Defaults to true.
+    std::function<bool()> confirmUnsavedEdits = {};
+};
+
+// "Launch &Varnok", "Save as &Batch" and "Close on Launch", working on exactly what the hooks hand them.
 class LaunchCommands : public QObject {
     Q_OBJECT
 public:
-    struct Hooks {
-        // The options with their real texts (the password unmasked). Defaults to reading the window's controls.
-        std::function<LaunchOptions()> options;
-        // The game folder. Defaults to the text of VarnokPath.
-        std::function<QString()> gameFolder;
-        // Runs before a launch that ends the program: Save as with the opened file proposed when one is open.
-        // Saved or cancelled, the launch goes on. Defaults to nothing.
-        std::function<void()> offerSaveBeforeLaunch;
-        // Runs before a launch that ends the program; false cancels the launch. Defaults to true.
-        std::function<bool()> confirmUnsavedEdits;
-    };
+    LaunchCommands(QWidget& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
+                   LaunchHooks hooks = {});
 
-    LaunchCommands(QWidget& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch, Hooks hooks = {});
-
-    void setHooks(Hooks hooks);
+    void setHooks(LaunchHooks hooks);
 
     void launch();
     void saveBatch();
@@ -40,7 +41,6 @@ public:
     void storeCloseOnLaunch(bool checked);
 
 private:
-    QString commandLine() const;
     void restoreWindow();
     void reportEarlyEnd(const QString& gameFolder, const QString& logOption, int status, bool crashed);
 
@@ -48,7 +48,7 @@ private:
     Prompts& m_prompts;
     Launcher& m_launcher;
     QAction& m_closeOnLaunch;
-    Hooks m_hooks;
+    LaunchHooks m_hooks;
     PreferenceStore m_store;
 };
 
