@@ -21,8 +21,9 @@ namespace {
 
 bool beginsWithWindowsSignature(const QString& path)
 {
+    // Only a regular file: reading a pipe or a device could block forever.
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
 }
 
 QString shown(const QString& path)
@@ -79,6 +80,8 @@ std::optional<QString> launchProblem(const LaunchPlan& plan)
             .arg(shown(plan.game));
     if (info.isDir())
         return QStringLiteral("%1 is a folder, not a program.").arg(shown(plan.game));
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a regular file, so it cannot be a program.").arg(shown(plan.game));
     if (plan.host == Host::Windows)
         return std::nullopt;
     if (plan.throughWine) {

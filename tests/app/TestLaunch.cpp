@@ -219,6 +219,7 @@ void TestLaunch::cannotStart_data()
     QTest::addColumn<QStringList>("reason"); // what the reason must say besides the program's path
     QTest::newRow("no such file") << "missing" << QStringList{QStringLiteral("does not exist")};
     QTest::newRow("a folder") << "folder" << QStringList{QStringLiteral("is a folder")};
+    QTest::newRow("a pipe") << "fifo" << QStringList{QStringLiteral("not a regular file")};
     QTest::newRow("not executable") << "plain" << QStringList{QStringLiteral("chmod +x")};
     QTest::newRow("wine missing") << "nowine"
                                   << QStringList{QStringLiteral("Windows program"), QStringLiteral("Install wine")};
@@ -232,6 +233,8 @@ void TestLaunch::cannotStart()
     QFile::remove(m_game);
     if (setup == u"folder")
         QVERIFY(QDir().mkdir(m_game));
+    else if (setup == u"fifo")
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {m_game}), 0);
     else if (setup == u"plain")
         writeBytes(m_game, "#!/bin/sh\n");
     else if (setup == u"nowine")
