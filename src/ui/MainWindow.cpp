@@ -6,6 +6,7 @@
 #include "options/LaunchOptions.h"
 #include "ui/AboutBox.h"
 #include "ui/AppIcon.h"
+#include "ui/LaunchCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -230,6 +231,12 @@ void MainWindow::buildMenus()
     }
     connect(action(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("About")), &QAction::triggered, this, &MainWindow::toggleAbout);
+
+    m_launchCommands = new LaunchCommands(*this, m_prompts, m_launcher, *action(QStringLiteral("CloseOnLaunch")));
+    connect(action(QStringLiteral("LaunchVarnok")), &QAction::triggered, m_launchCommands, &LaunchCommands::launch);
+    connect(action(QStringLiteral("Batch")), &QAction::triggered, m_launchCommands, &LaunchCommands::saveBatch);
+    connect(action(QStringLiteral("CloseOnLaunch")), &QAction::triggered, m_launchCommands,
+            &LaunchCommands::storeCloseOnLaunch);
 }
 
 void MainWindow::connectHelp()

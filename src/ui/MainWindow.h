@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class Launcher;
+class LaunchCommands;
 class Prompts;
 class QAction;
 class QTabWidget;
@@ -24,6 +25,7 @@ public:
     QWidget* control(const QString& name) const { return m_controls.value(name); }
     QTabWidget* tabs() const { return m_tabs; }
     AboutBox* aboutBox() const { return m_about; }
+    LaunchCommands* launchCommands() const { return m_launchCommands; }
     double twipScale() const { return m_scale; } // pixels per twip
 
 protected:
@@ -46,5 +48,6 @@ private:
     QHash<QString, QWidget*> m_controls; // by object name, pages included ("tab0")
     QHash<QString, QAction*> m_actions;
     QPointer<AboutBox> m_about;
+    LaunchCommands* m_launchCommands = nullptr;
     double m_scale = 1.0 / 15;
 };

@@ -35,13 +35,22 @@ public:
     }
 };
 
+// Starts nothing: records every plan, answers with scripted failures and keeps the early-end watch so that a test
+// can make the game fail right after its start.
 class FakeLauncher : public Launcher {
 public:
     QList<QStringList> started; // program followed by its arguments
+    QList<LaunchPlan> plans;
+    QList<std::optional<QString>> answers; // taken in order; none left means started
+    EarlyEnd onEarlyEnd;                   // the last start's watch, empty when it asked for none
+    QObject* context = nullptr;
 
-    std::optional<QString> start(const QString& program, const QStringList& arguments) override
+    std::optional<QString> start(const LaunchPlan& plan, QObject* watchContext, EarlyEnd watch) override
     {
-        started.append(QStringList{program} + arguments);
-        return std::nullopt;
+        started.append(QStringList{plan.program} + plan.arguments);
+        plans.append(plan);
+        context = watchContext;
+        onEarlyEnd = std::move(watch);
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
     }
 };

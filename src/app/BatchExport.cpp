@@ -1,0 +1,58 @@
+#include "app/BatchExport.h"
+
+#include "ini/FileSystem.h"
+
+#include <QFile>
+
+QString shellQuoted(const QString& word)
+{
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString cmdEscaped(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        if (c == u'%')
+            escaped += u'%';
+        else if (!quoted && (c == u'^' || c == u'&' || c == u'|' || c == u'<' || c == u'>'))
+            escaped += u'^';
+        escaped += c;
+    }
+    return escaped;
+}
+
+QByteArray launcherFileContent(const LaunchPlan& plan)
+{
+    if (plan.host == Host::Windows) {
+        QString line = plan.game.contains(u' ') ? u'"' + plan.game + u'"' : plan.game;
+        line += u' ';
+        line += cmdEscaped(plan.nativeArguments);
+        return line.toLocal8Bit() + "\r\n";
+    }
+    QString line = QStringLiteral("exec ") + shellQuoted(plan.program);
+    for (const QString& argument : plan.arguments)
+        line += u' ' + shellQuoted(argument);
+    return "#!/bin/sh\n" + line.toLocal8Bit() + '\n';
+}
+
+std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan)
+{
+    QString error;
+    if (!writeFileAtomically(path, launcherFileContent(plan), &error))
+        return error;
+    if (plan.host == Host::Unix) {
+        constexpr QFileDevice::Permissions kMode =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+            QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        if (!QFile::setPermissions(path, kMode))
+            return QStringLiteral("cannot make %1 executable").arg(path);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/LaunchPlan.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The file that starts what the plan starts. On Windows a .bat of one line and a CRLF in the system's 8-bit code
+// page: the game's path, quoted when it holds blanks, then the rest of the line with the characters cmd would act
+// on escaped. Elsewhere a shell script: "#!/bin/sh" and one exec line, each word quoted for the shell.
+QByteArray launcherFileContent(const LaunchPlan& plan);
+
+// Writes the launcher file in one piece, so that a failed write leaves an earlier file whole; a shell script gets
+// mode 0755. Nothing on success, else the file and the reason.
+std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan);
+
+// One word for the shell: single-quoted, a quote inside written as '\''.
+QString shellQuoted(const QString& word);
+
+// Text for a cmd batch line, read back by cmd as `text`: % doubled everywhere, ^ & | < > escaped with ^ outside of
+// double quotes (inside them cmd takes them literally, and a caret would stay).
+QString cmdEscaped(const QString& text);

@@ -1,0 +1,133 @@
+#include "app/LaunchPlan.h"
+
+#include "ini/FileSystem.h"
+#include "ini/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+Host hostPlatform()
+{
+#ifdef Q_OS_WIN
+    return Host::Windows;
+#else
+    return Host::Unix;
+#endif
+}
+
+namespace {
+
+bool beginsWithWindowsSignature(const QString& path)
+{
+    // Only a regular file: reading a pipe or a device could block forever.
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Host host)
+{
+    const QChar separator = host == Host::Windows ? u'\\' : u'/';
+    const QString relative = QStringLiteral("System") + separator + QStringLiteral("Varnok.exe");
+    QString game = gameFolder + relative;
+    QString rest;
+    if (commandLine.startsWith(game)) {
+        rest = commandLine.sliced(game.size());
+        if (rest.startsWith(u' '))
+            rest.remove(0, 1);
+    } else {
+        // Not a composed line: its first word names the program.
+        const qsizetype blank = commandLine.indexOf(u' ');
+        game = blank < 0 ? commandLine : commandLine.first(blank);
+        rest = blank < 0 ? QString() : commandLine.sliced(blank + 1);
+    }
+
+    LaunchPlan plan;
+    plan.host = host;
+    if (host == Host::Windows) {
+        plan.game = game;
+        plan.program = game;
+        plan.nativeArguments = rest;
+        return plan;
+    }
+    if (!QFileInfo::exists(game) && game == gameFolder + relative)
+        game = resolveNoCase(gameFolder, relative);
+    plan.game = game;
+    plan.arguments = rest.split(u' ', Qt::SkipEmptyParts);
+    plan.throughWine = beginsWithWindowsSignature(game);
+    if (plan.throughWine) {
+        plan.program = QStringLiteral("wine");
+        plan.arguments.prepend(game);
+    } else {
+        plan.program = game;
+    }
+    return plan;
+}
+
+std::optional<QString> launchProblem(const LaunchPlan& plan)
+{
+    const QFileInfo info(plan.game);
+    if (!info.exists())
+        return QStringLiteral("%1 does not exist. Choose the game folder again with \"Change VarnokPath\".")
+            .arg(shown(plan.game));
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a program.").arg(shown(plan.game));
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a regular file, so it cannot be a program.").arg(shown(plan.game));
+    if (plan.host == Host::Windows)
+        return std::nullopt;
+    if (plan.throughWine) {
+        if (QStandardPaths::findExecutable(plan.program).isEmpty())
+            return QStringLiteral("%1 is a Windows program, and %2 was not found on PATH. Install wine to run it.")
+                .arg(shown(plan.game), plan.program);
+        return std::nullopt;
+    }
+    if (!info.isExecutable()) {
+        if (!info.isReadable())
+            return QStringLiteral("%1 cannot be read: permission denied. Check the file's permissions.")
+                .arg(shown(plan.game));
+        return QStringLiteral("%1 is neither a Windows program nor marked executable. If it is a native version of "
+                              "the game, mark it executable (chmod +x).")
+            .arg(shown(plan.game));
+    }
+    return std::nullopt;
+}
+
+QString gameLogPath(const QString& gameFolder, const QString& logOption)
+{
+    const QString system = resolveNoCase(gameFolder, QStringLiteral("System"));
+    if (logOption.isEmpty())
+        return resolveNoCase(system, QStringLiteral("Varnok.log"));
+    if (QDir::isAbsolutePath(logOption))
+        return logOption;
+    return resolveNoCase(system, logOption);
+}
+
+QStringList lastLines(const QString& path, int count)
+{
+    QFile file(path);
+    if (count <= 0 || !file.open(QIODevice::ReadOnly))
+        return {};
+    // A log can be large; its end is enough.
+    constexpr qint64 kTail = 16 * 1024;
+    if (file.size() > kTail)
+        file.seek(file.size() - kTail);
+    QStringList lines = decodeWindows1252(file.readAll()).split(u'\n');
+    if (file.size() > kTail && !lines.isEmpty())
+        lines.removeFirst(); // cut in the middle
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    return lines.mid(std::max<qsizetype>(0, lines.size() - count));
+}

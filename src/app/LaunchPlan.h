@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// How the host starts a program and which file a launcher script must be: Windows passes a command line as it
+// stands and runs .bat files; elsewhere a program gets a list of words, Windows executables run through wine, and
+// the script is a shell script.
+enum class Host { Windows, Unix };
+Host hostPlatform();
+
+// What a launch starts, and what a saved launcher starts the same way.
+struct LaunchPlan {
+    Host host = Host::Unix;
+    QString game;             // the game's executable, as found below the game folder
+    QString program;          // what is started: the game, or "wine" for a Windows executable elsewhere
+    QStringList arguments;    // elsewhere: the rest of the line split at blanks, after the game when through wine
+    QString nativeArguments;  // on Windows: the rest of the line exactly as composed
+    bool throughWine = false; // elsewhere: the game begins with the Windows executable signature "MZ"
+};
+
+// The game's executable below `gameFolder` is "System" + separator + "Varnok.exe", taken as a whole so that a folder
+// holding blanks stays one path; the rest of `commandLine` is the arguments. Elsewhere than on Windows the file is
+// found without regard to letter case and its first two bytes decide whether wine starts it.
+LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Host host = hostPlatform());
+
+// Why the plan cannot start, checked before starting so that the user learns the cause rather than a bare failure:
+// a missing file, a folder, a file that is neither a Windows program nor executable, wine missing. Names the file and
+// says what helps. Nothing when the plan can be tried.
+std::optional<QString> launchProblem(const LaunchPlan& plan);
+
+// The game's log: the LOG= file when one is given (relative to the System folder, where the game runs), else
+// System/Varnok.log. Matched without regard to letter case.
+QString gameLogPath(const QString& gameFolder, const QString& logOption);
+
+// The last `count` lines of a text file in the game's 8-bit encoding; nothing when it cannot be read.
+QStringList lastLines(const QString& path, int count);

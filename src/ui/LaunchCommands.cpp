@@ -1,0 +1,135 @@
+#include "ui/LaunchCommands.h"
+
+#include "app/BatchExport.h"
+#include "app/LaunchPlan.h"
+#include "app/Launcher.h"
+#include "app/Prompts.h"
+#include "ini/FileSystem.h"
+#include "options/CommandLine.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+constexpr int kLogLines = 10;
+
+} // namespace
+
+LaunchOptions gatherLaunchOptions(const QWidget& window)
+{
+    LaunchOptions options;
+    for (const LaunchField& field : launchFields()) {
+        const QString name = field.controlName();
+        if (const auto* edit = window.findChild<QLineEdit*>(name))
+            options.setText(name, edit->text());
+        else if (const auto* combo = window.findChild<QComboBox*>(name))
+            options.setText(name, combo->currentText());
+        else if (const auto* check = window.findChild<QCheckBox*>(name))
+            options.setChecked(name, check->isChecked());
+    }
+    return options;
+}
+
+LaunchCommands::LaunchCommands(QWidget& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
+                               LaunchHooks hooks)
+    : QObject(&window), m_window(window), m_prompts(prompts), m_launcher(launcher), m_closeOnLaunch(closeOnLaunch)
+{
+    setHooks(std::move(hooks));
+}
+
+void LaunchCommands::setHooks(LaunchHooks hooks)
+{
+    m_hooks = std::move(hooks);
+    if (!m_hooks.options)
+        m_hooks.options = [this] { return gatherLaunchOptions(m_window); };
+    if (!m_hooks.gameFolder) {
+        m_hooks.gameFolder = [this] {
+            const auto* path = m_window.findChild<QLineEdit*>(QStringLiteral("VarnokPath"));
+            return path ? path->text() : QString();
+        };
+    }
+    if (!m_hooks.offerSaveBeforeLaunch)
+        m_hooks.offerSaveBeforeLaunch = [] {};
+    if (!m_hooks.confirmUnsavedEdits)
+        m_hooks.confirmUnsavedEdits = [] { return true; };
+}
+
+void LaunchCommands::launch()
+{
+    const bool closing = m_closeOnLaunch.isChecked();
+    if (closing) {
+        m_hooks.offerSaveBeforeLaunch();
+        if (!m_hooks.confirmUnsavedEdits())
+            return;
+    }
+    const LaunchOptions options = m_hooks.options();
+    const QString folder = m_hooks.gameFolder();
+    const LaunchPlan plan = planLaunch(composeCommandLine(options, folder), folder);
+    const QString logOption = options.text(QStringLiteral("LOGfile"));
+
+    m_window.showMinimized();
+    // A program that is about to end has no one to tell about a game that fails.
+    Launcher::EarlyEnd watch;
+    if (!closing) {
+        watch = [this, folder, logOption](int status, bool crashed) {
+            reportEarlyEnd(folder, logOption, status, crashed);
+        };
+    }
+    if (const std::optional<QString> problem = m_launcher.start(plan, this, watch)) {
+        restoreWindow();
+        m_prompts.critical(QStringLiteral("Varnok could not be started.\n\n") + *problem);
+        return;
+    }
+    if (closing)
+        m_window.close();
+}
+
+void LaunchCommands::saveBatch()
+{
+    const QString folder = m_hooks.gameFolder();
+    const bool windows = hostPlatform() == Host::Windows;
+    // Like the pickers: start in the System folder, made current and left so.
+    const QString system = resolveNoCase(folder, QStringLiteral("System"));
+    if (!QDir::setCurrent(system) && !QDir::setCurrent(folder))
+        QDir::setCurrent(QDir::homePath());
+    Prompts::FileRequest request;
+    request.title = windows ? QStringLiteral("Save as .bat File") : QStringLiteral("Save as .sh File");
+    request.folder = QDir::toNativeSeparators(QDir::currentPath());
+    request.pattern = windows ? QStringLiteral("*.bat") : QStringLiteral("*.sh");
+    request.mode = Prompts::FileMode::Save;
+    const std::optional<QString> chosen = m_prompts.pickFile(request);
+    if (!chosen)
+        return;
+    const LaunchPlan plan = planLaunch(composeCommandLine(m_hooks.options(), folder), folder);
+    if (const std::optional<QString> error = writeLauncherFile(*chosen, plan))
+        m_prompts.critical(QStringLiteral("The launcher file was not saved: %1.").arg(*error));
+}
+
+void LaunchCommands::storeCloseOnLaunch(bool checked)
+{
+    m_store.writeCloseOnLaunch(checked);
+}
+
+void LaunchCommands::restoreWindow()
+{
+    m_window.showNormal();
+    m_window.raise();
+    m_window.activateWindow();
+}
+
+void LaunchCommands::reportEarlyEnd(const QString& gameFolder, const QString& logOption, int status, bool crashed)
+{
+    restoreWindow();
+    QString text = crashed ? QStringLiteral("Varnok crashed right after it started.")
+                           : QStringLiteral("Varnok ended with status %1 right after it started.").arg(status);
+    const QString log = gameLogPath(gameFolder, logOption);
+    const QStringList lines = lastLines(log, kLogLines);
+    if (!lines.isEmpty())
+        text += QStringLiteral("\n\nThe last lines of %1:\n%2").arg(QDir::toNativeSeparators(log), lines.join(u'\n'));
+    m_prompts.critical(text);
+}

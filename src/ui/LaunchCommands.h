@@ -1,0 +1,56 @@
+#pragma once
+
+#include "options/LaunchOptions.h"
+#include "options/PreferenceStore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Launcher;
+class Prompts;
+class QAction;
+class QWidget;
+
+// What the command line and the game settings provide to the launch commands.
+struct LaunchHooks {
+    // The options with their real texts (the password unmasked). Defaults to reading the window's controls.
+    std::function<LaunchOptions()> options = {};
+    // The game folder. Defaults to the text of VarnokPath.
+    std::function<QString()> gameFolder = {};
+    // Runs before a launch that ends the program: Save as with the opened file proposed when one is open.
+    // Saved or cancelled, the launch goes on. Defaults to nothing.
+    std::function<void()> offerSaveBeforeLaunch = {};
+    // Runs before a launch that ends the program; false cancels the launch. Defaults to true.
+    std::function<bool()> confirmUnsavedEdits = {};
+};
+
+// "Launch &Varnok", "Save as &Batch" and "Close on Launch", working on exactly what the hooks hand them.
+class LaunchCommands : public QObject {
+    Q_OBJECT
+public:
+    LaunchCommands(QWidget& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
+                   LaunchHooks hooks = {});
+
+    void setHooks(LaunchHooks hooks);
+
+    void launch();
+    void saveBatch();
+    // The user toggled the check mark: store it.
+    void storeCloseOnLaunch(bool checked);
+
+private:
+    void restoreWindow();
+    void reportEarlyEnd(const QString& gameFolder, const QString& logOption, int status, bool crashed);
+
+    QWidget& m_window;
+    Prompts& m_prompts;
+    Launcher& m_launcher;
+    QAction& m_closeOnLaunch;
+    LaunchHooks m_hooks;
+    PreferenceStore m_store;
+};
+
+// The launch options as the window's controls hold them, found by their names.
+LaunchOptions gatherLaunchOptions(const QWidget& window);
