@@ -23,11 +23,17 @@ public:
 
     std::optional<QString> pickFile(const FileRequest& request) override
     {
-        calls.append({QStringLiteral("pickFile"), request.title, request});
+        calls.append({QStringLiteral("pickFile"), request.title, request, {}, Icon::Information});
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
     }
-    void information(const QString& text) override { calls.append({QStringLiteral("information"), text, {}}); }
-    void critical(const QString& text) override { calls.append({QStringLiteral("critical"), text, {}}); }
+    void information(const QString& text) override
+    {
+        calls.append({QStringLiteral("information"), text, {}, {}, Icon::Information});
+    }
+    void critical(const QString& text) override
+    {
+        calls.append({QStringLiteral("critical"), text, {}, {}, Icon::Critical});
+    }
     int ask(Icon icon, const QString& text, const QStringList& buttons) override
     {
         calls.append({QStringLiteral("ask"), text, {}, buttons, icon});
