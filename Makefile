@@ -1,9 +1,10 @@
 # Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
 BUILD ?= build
-PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth
+PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth \
+	desktop-file-utils appstream dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -40,6 +41,9 @@ test: build
 bench: build
 	python3 bench/make_fixture.py $(BUILD)/bench-data
 	./$(BUILD)/bench/tolvo-bench $(BUILD)/bench-data
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

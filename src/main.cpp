@@ -1,5 +1,6 @@
 #include "app/AppInfo.h"
 #include "app/Launcher.h"
+#include "app/ProgramOptions.h"
 #include "ui/AppIcon.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
@@ -8,9 +9,12 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = runProgramOptionsWithoutWindow(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::title());
     QApplication::setApplicationVersion(AppInfo::versionText());
+    QApplication::setDesktopFileName(AppInfo::applicationId());
     QApplication::setWindowIcon(appIcon());
     QtPrompts prompts;
     ProcessLauncher launcher;

@@ -29,3 +29,8 @@ QString AppInfo::versionLine()
 {
     return QStringLiteral("Version ") + versionText();
 }
+
+QString AppInfo::applicationId()
+{
+    return QStringLiteral(TOLVO_APP_ID);
+}

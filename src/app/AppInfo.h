@@ -10,4 +10,6 @@ struct AppInfo {
     static int revision();
     static QString versionText(); // "1.2.17"
     static QString versionLine(); // "Version 1.2.17"
+    // The reverse-DNS name shared by the desktop file, the icons, the AppStream entry and the running window.
+    static QString applicationId();
 };

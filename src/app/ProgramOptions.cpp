@@ -1,0 +1,210 @@
+#include "app/ProgramOptions.h"
+
+#include "app/AppInfo.h"
+#include "ini/IniAccess.h"
+#include "options/CommandLine.h"
+#include "options/OptionEdits.h"
+#include "options/PreferenceStore.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+enum Status { Done = 0, Refused = 1, BadUsage = 2 };
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int fail(Status status, const QString& why)
+{
+    print(stderr, QStringLiteral("tolvo: ") + why + u'\n');
+    return status;
+}
+
+int badUsage(const QString& why)
+{
+    return fail(BadUsage, why + QStringLiteral("\nTry 'tolvo --help'."));
+}
+
+// The keys that --set knows: every option's preference key, then the two window-level settings.
+QStringList knownKeys()
+{
+    QStringList keys;
+    for (const LaunchField& field : launchFields())
+        keys << field.keyName();
+    keys << QString::fromLatin1(kVarnokPathKey) << QString::fromLatin1(kCloseOnLaunchKey);
+    return keys;
+}
+
+const LaunchField* fieldForKey(const QString& key)
+{
+    for (const LaunchField& field : launchFields()) {
+        if (field.keyName() == key)
+            return &field;
+    }
+    return nullptr;
+}
+
+std::optional<bool> onOff(const QString& value)
+{
+    if (value == u"1")
+        return true;
+    if (value == u"0")
+        return false;
+    return std::nullopt;
+}
+
+// Applies every KEY=VALUE in order to the stored options through the window's reactions, and writes the file once:
+// a refused pair leaves the file as it was.
+int applySettings(const QStringList& pairs)
+{
+    struct Pair {
+        QString key;
+        QString value;
+    };
+    QList<Pair> parsed;
+    for (const QString& pair : pairs) {
+        const qsizetype equals = pair.indexOf(u'=');
+        if (equals <= 0)
+            return badUsage(QStringLiteral("--set takes KEY=VALUE, not '%1'").arg(pair));
+        parsed.append({pair.left(equals), pair.mid(equals + 1)});
+    }
+
+    const PreferenceStore store;
+    LaunchOptions options = store.readOptions();
+    QList<Pair> writes;
+    for (const Pair& pair : parsed) {
+        if (pair.key == QLatin1StringView(kVarnokPathKey)) {
+            // A folder is joined to "System" without a separator, so one stored without its closing separator
+            // would never hold the game.
+            QString folder = pair.value;
+            if (!folder.isEmpty() && !folder.endsWith(QDir::separator()))
+                folder += QDir::separator();
+            writes.append({pair.key, folder});
+            continue;
+        }
+        const LaunchField* field = fieldForKey(pair.key);
+        const bool closeOnLaunch = pair.key == QLatin1StringView(kCloseOnLaunchKey);
+        if (!field && !closeOnLaunch) {
+            return fail(Refused, QStringLiteral("unknown key '%1'; known keys: %2")
+                                     .arg(pair.key, knownKeys().join(QStringLiteral(", "))));
+        }
+        OptionEdit edit{field ? field->controlName() : QString(), pair.value};
+        if (closeOnLaunch || field->kind == FieldKind::Check) {
+            const std::optional<bool> checked = onOff(pair.value);
+            if (!checked)
+                return fail(Refused, QStringLiteral("%1 takes 1 or 0, not '%2'").arg(pair.key, pair.value));
+            if (closeOnLaunch) {
+                writes.append({pair.key, closeOnLaunchStoredForm(*checked)});
+                continue;
+            }
+            edit.text.clear();
+            edit.checked = *checked;
+        }
+        for (const QString& control : applyOptionEdit(options, edit)) {
+            const LaunchField* written = findLaunchField(control);
+            writes.append({written->keyName(), written->kind == FieldKind::Check
+                                                   ? checkStoredForm(options.isChecked(control))
+                                                   : options.text(control)});
+        }
+    }
+
+    IniBatch batch(store.file());
+    for (const Pair& write : writes) {
+        const IniResult result = batch.write(PreferenceStore::section(), write.key.toUtf8(), write.value.toUtf8());
+        if (!result.ok())
+            return fail(Refused, QStringLiteral("%1 not stored: %2").arg(write.key, result.message));
+    }
+    const IniResult saved = batch.commit();
+    return saved.ok() ? Done : fail(Refused, saved.message);
+}
+
+void printCommandLine(bool showPassword)
+{
+    const PreferenceStore store;
+    LaunchOptions options = restoreOptions(store.readOptions());
+    const QString password = options.text(QStringLiteral("password"));
+    if (!showPassword && !password.isEmpty())
+        options.setText(QStringLiteral("password"), QString(password.toUcs4().size(), u'*'));
+    print(stdout, composeCommandLine(options, store.readText(QString::fromLatin1(kVarnokPathKey))) + u'\n');
+}
+
+} // namespace
+
+bool asksForCommandLine(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.startsWith(u"--") || argument == u"-h" || argument == u"-?" || argument == u"-v")
+            return true;
+    }
+    return false;
+}
+
+int runProgramOptions(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Builds the command line that starts the game Varnok and edits the game's settings file.\n"
+                       "Without options, opens the window."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption printOption(
+        QStringLiteral("print-command-line"),
+        QStringLiteral("Print the command line composed from the stored options and game folder."));
+    const QCommandLineOption showPasswordOption(
+        QStringLiteral("show-password"),
+        QStringLiteral("With --print-command-line, show the player password instead of asterisks."));
+    const QCommandLineOption launchOption(QStringLiteral("launch"),
+                                          QStringLiteral("Start the game with the stored options, without a window."));
+    const QCommandLineOption setOption(
+        QStringLiteral("set"),
+        QStringLiteral("Store an option as the window does, before anything else is done; repeatable. Check boxes "
+                       "take 1 or 0."),
+        QStringLiteral("KEY=VALUE"));
+    parser.addOptions({printOption, showPasswordOption, launchOption, setOption});
+
+    if (!parser.parse(arguments))
+        return badUsage(parser.errorText());
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        print(stdout, parser.helpText());
+        return Done;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, AppInfo::title() + u' ' + AppInfo::versionText() + u'\n');
+        return Done;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return badUsage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(showPasswordOption) && !parser.isSet(printOption))
+        return badUsage(QStringLiteral("--show-password goes with --print-command-line"));
+
+    if (parser.isSet(setOption)) {
+        if (const int status = applySettings(parser.values(setOption)); status != Done)
+            return status;
+    }
+    if (parser.isSet(printOption))
+        printCommandLine(parser.isSet(showPasswordOption));
+    if (parser.isSet(launchOption))
+        return fail(Refused, QStringLiteral("--launch is not yet available"));
+    return Done;
+}
+
+std::optional<int> runProgramOptionsWithoutWindow(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!asksForCommandLine(arguments))
+        return std::nullopt;
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(AppInfo::title());
+    QCoreApplication::setApplicationVersion(AppInfo::versionText());
+    return runProgramOptions(QCoreApplication::arguments());
+}

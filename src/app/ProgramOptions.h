@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+// The main program's own command line: --help, --version, --set, --print-command-line, --launch. These run without
+// a window and without a display.
+
+// Whether the arguments ask for the command line rather than the window. Only options written with two dashes (and
+// -h, -? and -v) count: the window leaves single-dash options such as -platform or -style to Qt.
+bool asksForCommandLine(const QStringList& arguments);
+
+// Runs the command line and returns the exit status: 0 done, 1 refused or failed, 2 bad usage. `arguments` starts
+// with the program's name. Needs a QCoreApplication.
+int runProgramOptions(const QStringList& arguments);
+
+// For main(): when the arguments ask for the command line, runs it inside a QCoreApplication and returns its exit
+// status; otherwise returns nothing and the window is to open.
+std::optional<int> runProgramOptionsWithoutWindow(int& argc, char** argv);

@@ -1,0 +1,234 @@
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "TestFiles.h"
+
+// The main program's command line, run as the real executable with its own configuration folder. The runs have no
+// display and ask for the X11 platform: a window, or a QApplication, would make them fail.
+class TestProgramOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void helpAndVersion();
+    void workedExample();
+    void reactions_data();
+    void reactions();
+    void passwordMasked();
+    void refusals_data();
+    void refusals();
+
+private:
+    struct Run {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+    Run tolvo(const QStringList& args);
+    QString storePath() const { return m_config->filePath(QStringLiteral("Tolvo/win.ini")); }
+    QString stored(const QString& key);
+
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void TestProgramOptions::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+}
+
+TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    env.insert(QStringLiteral("HOME"), m_config->path());
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TOLVO_EXECUTABLE), args);
+    if (!p.waitForFinished(30000))
+        p.kill();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString TestProgramOptions::stored(const QString& key)
+{
+    // Read as plain lines, apart from the INI engine that wrote them.
+    const QList<QByteArray> lines = readBytes(storePath()).split('\n');
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (line.startsWith(key.toUtf8() + '='))
+            return QString::fromUtf8(line.mid(key.toUtf8().size() + 1));
+    }
+    return QStringLiteral("<absent>");
+}
+
+void TestProgramOptions::helpAndVersion()
+{
+    Run r = tolvo({QStringLiteral("--version")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("Tolvo 1.2.17\n"));
+
+    r = tolvo({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    for (const char* option : {"--print-command-line", "--show-password", "--launch", "--set", "--version"})
+        QVERIFY2(r.out.contains(QLatin1StringView(option)), option);
+    QVERIFY(!QFile::exists(storePath())); // asking for help stores nothing
+}
+
+void TestProgramOptions::workedExample()
+{
+    const QString folder = QStringLiteral("/games/varnok/");
+    Run r = tolvo({QStringLiteral("--set"), QStringLiteral("VarnokPath=/games/varnok"), QStringLiteral("--set"),
+                   QStringLiteral("levelname=Index.vnk"), QStringLiteral("--set=name=Ann"),
+                   QStringLiteral("--set=skin=Male3Blue"), QStringLiteral("--set=game=VarnokI.DeathMatchGame"),
+                   QStringLiteral("--set=listen=1"), QStringLiteral("--set=nosound=1"), QStringLiteral("--set=log=1"),
+                   QStringLiteral("--set=LOGfile=a.log"), QStringLiteral("--set=INIfile=b.ini")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(stored(QStringLiteral("VarnokPath")), folder); // the separator that joins it to System/ is added
+
+    r = tolvo({QStringLiteral("--print-command-line")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe Index.vnk?name=Ann?class=varnoki.malethree"
+                                            "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
+                                            "LOG=a.log INI=b.ini \n"));
+
+    r = tolvo({QStringLiteral("--set=server_site_name_com=10.0.0.5"), QStringLiteral("--print-command-line")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe 10.0.0.5/Index.vnk?name=Ann?class=varnoki.malethree"
+                                            "?skin=Male3Blue -nosound -log LOG=a.log INI=b.ini \n"));
+}
+
+void TestProgramOptions::reactions_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the store's content before the run
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<QStringList>("expectStored"); // key=value pairs in the store afterwards
+    QTest::addColumn<QString>("expectUrl");        // the command line after the executable's blank
+
+    const QByteArray lvl2 = "[Tolvo]\r\nlevelname=Lvl2.vnk\r\n";
+    QTest::newRow("address resets the level")
+        << lvl2 << QStringList{QStringLiteral("server_site_name_com=ab")}
+        << QStringList{QStringLiteral("server_site_name_com=ab"), QStringLiteral("levelname=Index.vnk")}
+        << QStringLiteral("ab/Index.vnk ");
+    QTest::newRow("emptying the address resets the level")
+        << QByteArray("[Tolvo]\r\nserver_site_name_com=ab\r\nlevelname=Lvl2.vnk\r\n")
+        << QStringList{QStringLiteral("server_site_name_com=")}
+        << QStringList{QStringLiteral("server_site_name_com="), QStringLiteral("levelname=Index.vnk")}
+        << QStringLiteral("Index.vnk ");
+    QTest::newRow("same address changes nothing")
+        << QByteArray("[Tolvo]\r\nserver_site_name_com=ab\r\nlevelname=Lvl2.vnk\r\n")
+        << QStringList{QStringLiteral("server_site_name_com=ab")}
+        << QStringList{QStringLiteral("server_site_name_com=ab"), QStringLiteral("levelname=Lvl2.vnk")}
+        << QStringLiteral("ab/Index.vnk "); // the window restores a stored address before the level
+    QTest::newRow("level after the address is stored")
+        << QByteArray() << QStringList{QStringLiteral("server_site_name_com=ab"), QStringLiteral("levelname=Lvl2.vnk")}
+        << QStringList{QStringLiteral("levelname=Lvl2.vnk")} << QStringLiteral("ab/Index.vnk ");
+    QTest::newRow("listen clears server")
+        << QByteArray("[Tolvo]\r\nserver=1\r\n") << QStringList{QStringLiteral("listen=1")}
+        << QStringList{QStringLiteral("listen=1"), QStringLiteral("server=0")} << QStringLiteral("?listen ");
+    QTest::newRow("server clears listen")
+        << QByteArray("[Tolvo]\r\nlisten=1\r\n") << QStringList{QStringLiteral("server=1")}
+        << QStringList{QStringLiteral("server=1"), QStringLiteral("listen=0")} << QStringLiteral(" -server ");
+    QTest::newRow("clearing listen leaves server")
+        << QByteArray("[Tolvo]\r\nlisten=1\r\nserver=0\r\n")
+        << QStringList{QStringLiteral("listen=0"), QStringLiteral("nosound=1")}
+        << QStringList{QStringLiteral("listen=0"), QStringLiteral("server=0"), QStringLiteral("nosound=1")}
+        << QStringLiteral(" -nosound ");
+    QTest::newRow("both stored by hand: listen wins")
+        << QByteArray("[Tolvo]\r\nlisten=1\r\nserver=1\r\n") << QStringList{}
+        << QStringList{QStringLiteral("listen=1"), QStringLiteral("server=1")} << QStringLiteral("?listen ");
+    QTest::newRow("values pass as they stand")
+        << QByteArray() << QStringList{QStringLiteral("name=A B=C"), QStringLiteral("PORT=7777")}
+        << QStringList{QStringLiteral("name=A B=C"), QStringLiteral("PORT=7777")}
+        << QStringLiteral("?name=A B=C PORT=7777 ");
+}
+
+void TestProgramOptions::reactions()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, sets);
+    QFETCH(QStringList, expectStored);
+    QFETCH(QString, expectUrl);
+    if (!before.isEmpty()) {
+        QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("Tolvo"))));
+        writeBytes(storePath(), before);
+    }
+    QStringList args;
+    for (const QString& set : sets)
+        args << QStringLiteral("--set") << set;
+    args << QStringLiteral("--print-command-line");
+    const Run r = tolvo(args);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    for (const QString& pair : expectStored) {
+        const qsizetype equals = pair.indexOf(u'=');
+        QCOMPARE(stored(pair.left(equals)), pair.mid(equals + 1));
+    }
+    // No folder stored: the line starts at System/Varnok.exe, relative to the working folder.
+    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ") + expectUrl + u'\n');
+}
+
+void TestProgramOptions::passwordMasked()
+{
+    QCOMPARE(tolvo({QStringLiteral("--set=password=s\u00e9cr\u00eat")}).exitCode, 0);
+    QCOMPARE(stored(QStringLiteral("password")), QStringLiteral("s\u00e9cr\u00eat"));
+
+    Run r = tolvo({QStringLiteral("--print-command-line")});
+    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=****** \n"));
+    r = tolvo({QStringLiteral("--print-command-line"), QStringLiteral("--show-password")});
+    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=s\u00e9cr\u00eat \n"));
+}
+
+void TestProgramOptions::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errorMentions");
+
+    QTest::newRow("unknown key lists the known ones")
+        << QStringList{QStringLiteral("--set=levelname=X.vnk"), QStringLiteral("--set=playername=Ann")} << 1
+        << QStringLiteral("server_site_name_com, levelname, teleportername, name, password");
+    QTest::newRow("check box takes 1 or 0")
+        << QStringList{QStringLiteral("--set=nosound=yes")} << 1 << QStringLiteral("nosound");
+    QTest::newRow("line break in a value")
+        << QStringList{QStringLiteral("--set=name=a\nb")} << 1 << QStringLiteral("name");
+    QTest::newRow("no equals sign") << QStringList{QStringLiteral("--set"), QStringLiteral("nosound")} << 2
+                                    << QStringLiteral("KEY=VALUE");
+    QTest::newRow("empty key") << QStringList{QStringLiteral("--set==1")} << 2 << QStringLiteral("KEY=VALUE");
+    QTest::newRow("set without value") << QStringList{QStringLiteral("--set")} << 2 << QStringLiteral("set");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frob")} << 2 << QStringLiteral("frob");
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("--print-command-line"), QStringLiteral("extra")} << 2
+                                    << QStringLiteral("extra");
+    QTest::newRow("show password alone") << QStringList{QStringLiteral("--show-password")} << 2
+                                         << QStringLiteral("--print-command-line");
+    QTest::newRow("launch") << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("not yet available");
+}
+
+void TestProgramOptions::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errorMentions);
+    const QByteArray before = "; kept as it is\r\n[Tolvo]\r\nlevelname=Lvl2.vnk\r\nnosound=0\r\n";
+    QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("Tolvo"))));
+    writeBytes(storePath(), before);
+    const Run r = tolvo(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(errorMentions), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(readBytes(storePath()), before); // nothing stored, not even the pairs before the refused one
+}
+
+QTEST_GUILESS_MAIN(TestProgramOptions)
+#include "TestProgramOptions.moc"
