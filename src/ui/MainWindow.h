@@ -11,6 +11,7 @@ class Launcher;
 class Prompts;
 class QAction;
 class QTabWidget;
+class SettingsCommands;
 
 // The program's one window. Every option and setting is the value of one of its controls; the controls carry the
 // names of the layout tables, so that code and tests find them with findChild.
@@ -25,6 +26,12 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     AboutBox* aboutBox() const { return m_about; }
     double twipScale() const { return m_scale; } // pixels per twip
+
+    // Save as with a proposed name (the launch proposes the opened file); true when the settings were written.
+    bool saveAs(const QString& proposedName);
+    // Asks Save / Discard / Cancel when the game settings have unsaved edits; false when the user cancelled.
+    bool confirmDiscardOrSave();
+    SettingsCommands* settingsCommands() const { return m_settings; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,5 +53,6 @@ private:
     QHash<QString, QWidget*> m_controls; // by object name, pages included ("tab0")
     QHash<QString, QAction*> m_actions;
     QPointer<AboutBox> m_about;
+    SettingsCommands* m_settings = nullptr;
     double m_scale = 1.0 / 15;
 };

@@ -1,0 +1,57 @@
+#include "ui/SettingsBinding.h"
+
+#include "ui/MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+SettingsBinding::SettingsBinding(const MainWindow& window)
+{
+    for (const SettingKey& key : settingKeys()) {
+        QWidget* widget = window.control(key.control);
+        Q_ASSERT(widget);
+        m_widgets.append(widget);
+    }
+}
+
+SettingsValues SettingsBinding::gather() const
+{
+    SettingsValues values;
+    for (qsizetype i = 0; i < m_widgets.size(); ++i) {
+        QWidget* widget = m_widgets[i];
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            values.set(i, QString::number(box->checkState()));
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            values.set(i, edit->text());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            values.set(i, combo->currentText());
+    }
+    return values;
+}
+
+void SettingsBinding::apply(const SettingsValues& values) const
+{
+    for (qsizetype i = 0; i < m_widgets.size(); ++i) {
+        const std::optional<QString>& value = values.at(i);
+        if (!value)
+            continue;
+        QWidget* widget = m_widgets[i];
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            bool ok = false;
+            const int state = value->toInt(&ok);
+            if (!ok || state < 0 || state > 2)
+                continue;
+            // Only a file puts a box into the greyed state; a click then leaves it for good.
+            box->setTristate(state == Qt::PartiallyChecked);
+            box->setCheckState(static_cast<Qt::CheckState>(state));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            // A longer text would be cut, and the cut text saved back.
+            if (value->size() <= edit->maxLength())
+                edit->setText(*value);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->lineEdit() && value->size() <= combo->lineEdit()->maxLength())
+                combo->setEditText(*value);
+        }
+    }
+}
