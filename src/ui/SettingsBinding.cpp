@@ -6,6 +6,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace {
+
+// The settings file counts 0 clear, 1 checked, 2 greyed; Qt puts the greyed state in the middle.
+constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+
+int fileState(Qt::CheckState state)
+{
+    return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+}
+
+} // namespace
+
 SettingsBinding::SettingsBinding(const MainWindow& window)
 {
     for (const SettingKey& key : settingKeys()) {
@@ -21,7 +33,7 @@ SettingsValues SettingsBinding::gather() const
     for (qsizetype i = 0; i < m_widgets.size(); ++i) {
         QWidget* widget = m_widgets[i];
         if (auto* box = qobject_cast<QCheckBox*>(widget))
-            values.set(i, QString::number(box->checkState()));
+            values.set(i, QString::number(fileState(box->checkState())));
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             values.set(i, edit->text());
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
@@ -43,8 +55,8 @@ void SettingsBinding::apply(const SettingsValues& values) const
             if (!ok || state < 0 || state > 2)
                 continue;
             // Only a file puts a box into the greyed state; a click then leaves it for good.
-            box->setTristate(state == Qt::PartiallyChecked);
-            box->setCheckState(static_cast<Qt::CheckState>(state));
+            box->setTristate(state == 2);
+            box->setCheckState(kStates[state]);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             // A longer text would be cut, and the cut text saved back.
             if (value->size() <= edit->maxLength())
