@@ -59,10 +59,11 @@ void SettingsBinding::apply(const SettingsValues& values) const
             box->setCheckState(kStates[state]);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             // A longer text would be cut, and the cut text saved back.
-            if (value->size() <= edit->maxLength())
+            // Laying out a text is the dearest part of filling the window; an unchanged one needs none.
+            if (value->size() <= edit->maxLength() && edit->text() != *value)
                 edit->setText(*value);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            if (combo->lineEdit() && value->size() <= combo->lineEdit()->maxLength())
+            if (combo->lineEdit() && value->size() <= combo->lineEdit()->maxLength() && combo->currentText() != *value)
                 combo->setEditText(*value);
         }
     }

@@ -103,19 +103,24 @@ void SettingsCommands::open()
         return;
     const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"),
                                                      QStringLiteral("Open INI File"), QStringLiteral("*.ini"));
-    if (!path)
-        return;
+    if (path)
+        openFile(*path);
+}
+
+bool SettingsCommands::openFile(const QString& path)
+{
     QString error;
-    const SettingsValues values = readSettings(*path, &error);
+    const SettingsValues values = readSettings(path, &error);
     if (!error.isEmpty()) {
         // Opening it anyway would show every control empty, and a save would write the blanks.
         m_prompts.critical(QStringLiteral("The settings file %1 could not be opened: %2. Nothing was changed.")
-                               .arg(native(*path), error));
-        return;
+                               .arg(native(path), error));
+        return false;
     }
-    setOpenedFile(*path);
+    setOpenedFile(path);
     m_binding.apply(values);
     markClean();
+    return true;
 }
 
 bool SettingsCommands::save()

@@ -16,6 +16,9 @@ public:
     SettingsCommands(MainWindow& window, Prompts& prompts);
 
     void open();
+    // Opens `path` without asking: fills the controls and makes it the opened file. An unreadable file is reported
+    // and changes nothing.
+    bool openFile(const QString& path);
     // Both return whether the settings were written; false when the user cancelled or the file could not be written.
     bool save();
     bool saveAs(const QString& proposedName = {});
