@@ -1,11 +1,15 @@
 // Measures opening and saving a game settings file and one preference write, each against the least work that any
 // implementation must do on the same files in the same run, and prints the ratios.
 
+#include "app/Launcher.h"
+#include "app/Prompts.h"
 #include "gamesettings/SettingsFile.h"
 #include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsCommands.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -63,11 +67,31 @@ std::size_t countLineEnds(const QByteArray& bytes)
     return n;
 }
 
+// The window's seams; opening a readable file asks nothing and starts nothing.
+class NoPrompts : public Prompts {
+public:
+    std::optional<QString> pickFile(const FileRequest&) override { return std::nullopt; }
+    void information(const QString&) override {}
+    void critical(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    int ask(Icon, const QString&, const QStringList& buttons) override { return static_cast<int>(buttons.size()) - 1; }
+};
+
+class NoLauncher : public Launcher {
+public:
+    std::optional<QString> start(const LaunchPlan&, QObject*, EarlyEnd) override
+    {
+        return QStringLiteral("not in a benchmark");
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The window is filled, never shown: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: tolvo-bench FIXTURE-FOLDER (written by bench/make_fixture.py)\n");
         return 2;
@@ -128,7 +152,30 @@ int main(int argc, char* argv[])
                                    40, [&] { copyFloor(prefs, prefs); },
                                    [&] { WriteIniValue("Tolvo", "name", QByteArray::number(++generation), prefs); }));
 
-    std::printf("goals: open <= 3, save <= 3, pref <= 2\n");
-    std::printf("ratios: open=%.2f save=%.2f pref=%.2f\n", open, save, pref);
+    // Opening through the window fills the 171 controls; two files with different values take turns, so that every
+    // control really changes each time.
+    const QString otherFile = dir + QStringLiteral("/Other.ini");
+    SettingsValues other = readSettings(gameFile);
+    const QList<SettingKey>& keys = settingKeys();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString value = other.at(i).value_or(QString());
+        other.set(i, keys[i].encoding == Encoding::Truth || keys[i].encoding == Encoding::BoxState
+                         ? QString::number(value == u"1" ? 0 : 1)
+                         : value + u'1');
+    }
+    saveSettings(other, otherFile, gameFolder);
+    NoPrompts prompts;
+    NoLauncher launcher;
+    MainWindow window(prompts, launcher);
+    const QString files[] = {gameFile, otherFile};
+    int turn = 0, floorTurn = 0;
+    const double windowOpen =
+        report("open into the window (171 controls)",
+               measure(
+                   100, [&] { sink = sink + readSettings(files[floorTurn++ % 2]).size(); },
+                   [&] { sink = sink + window.settingsCommands()->openFile(files[turn++ % 2]); }));
+
+    std::printf("goals: open <= 3, save <= 3, pref <= 2, window <= 1.5\n");
+    std::printf("ratios: open=%.2f save=%.2f pref=%.2f window=%.2f\n", open, save, pref, windowOpen);
     return 0;
 }

@@ -3,6 +3,12 @@
 #include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 
+#include <QFileInfo>
+#ifdef Q_OS_WIN
+#include <QStringDecoder>
+#include <QStringEncoder>
+#endif
+
 namespace {
 
 template <class Reader> SettingsValues decodeAll(Reader read)
@@ -10,7 +16,7 @@ template <class Reader> SettingsValues decodeAll(Reader read)
     SettingsValues values;
     const QList<SettingKey>& keys = settingKeys();
     for (qsizetype i = 0; i < keys.size(); ++i)
-        values.set(i, decodeSetting(keys[i].encoding, decode8(read(keys[i]), EightBit::Windows1252)));
+        values.set(i, decodeSetting(keys[i].encoding, fromGameBytes(read(keys[i]))));
     return values;
 }
 
@@ -42,6 +48,54 @@ IniResult firstFailure(const IniResult& current, const IniResult& next)
 
 } // namespace
 
+QString fromGameBytes(QByteArrayView bytes)
+{
+#ifdef Q_OS_WIN
+    QStringDecoder decoder(QStringConverter::System);
+    return decoder.decode(bytes);
+#else
+    return decodeWindows1252(bytes);
+#endif
+}
+
+QByteArray toGameBytes(QStringView text)
+{
+#ifdef Q_OS_WIN
+    QStringEncoder encoder(QStringConverter::System);
+    return encoder.encode(text);
+#else
+    return encodeWindows1252(text);
+#endif
+}
+
+QString gameCodePageName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("the system's ANSI code page");
+#else
+    return QStringLiteral("Windows-1252");
+#endif
+}
+
+QString unwritableCharacters(QStringView text)
+{
+    QString found;
+    bool ascii = true;
+    for (QChar ch : text)
+        ascii = ascii && ch.unicode() < 0x80;
+    if (ascii)
+        return found;
+    // One code point at a time, so that a character outside the basic plane is named whole.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView ch = text.sliced(i, length);
+        i += length;
+        if (fromGameBytes(toGameBytes(ch)) != ch && !found.contains(ch))
+            found += ch;
+    }
+    return found;
+}
+
 QString gameSettingsPath(const QString& gameFolder, QChar separator)
 {
     return gameFolder + QStringLiteral("System") + separator + QStringLiteral("Varnok.ini");
@@ -52,9 +106,14 @@ bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar 
     return gameSettingsPath(gameFolder, separator).toLower() == target.toLower();
 }
 
-SettingsValues readSettings(const QString& file)
+SettingsValues readSettings(const QString& file, QString* error)
 {
     const IniBatch batch(file, EightBit::Windows1252);
+    if (batch.loadFailed()) {
+        if (error)
+            *error = batch.loadError();
+        return {};
+    }
     return decodeAll([&](const SettingKey& key) { return batch.read(key.section, key.key); });
 }
 
@@ -64,7 +123,7 @@ SettingsValues readSettingsOneByOne(const QString& file)
         [&](const SettingKey& key) { return ReadIniValue(key.section, key.key, file, EightBit::Windows1252); });
 }
 
-QList<IniWrite> settingsWrites(const SettingsValues& values)
+QList<IniWrite> settingsWrites(const SettingsValues& values, QStringList* unformed)
 {
     QList<IniWrite> writes;
     writes.reserve(settingKeys().size() + kBotCount);
@@ -80,6 +139,8 @@ QList<IniWrite> settingsWrites(const SettingsValues& values)
         }
         if (std::optional<QString> encoded = encodeSetting(key.encoding, value))
             writes.append({key.section, key.key, *encoded});
+        else if (unformed)
+            unformed->append(key.control);
     }
     return writes;
 }
@@ -96,9 +157,8 @@ SaveOutcome saveSettings(const SettingsValues& values, const QString& target, co
         }
     }
     IniResult result;
-    for (const IniWrite& write : settingsWrites(values))
-        result =
-            firstFailure(result, batch.write(write.section, write.key, encode8(write.value, EightBit::Windows1252)));
+    for (const IniWrite& write : settingsWrites(values, &outcome.unformed))
+        result = firstFailure(result, batch.write(write.section, write.key, toGameBytes(write.value)));
     outcome.result = firstFailure(result, batch.commit());
     if (!outcome.result.ok())
         outcome.copied = false;
@@ -114,11 +174,32 @@ SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& ta
             outcome.copied = writeFileAtomically(target, content, &outcome.copyError);
     }
     IniResult result;
-    for (const IniWrite& write : settingsWrites(values)) {
-        result =
-            firstFailure(result, WriteIniValue(write.section, write.key, encode8(write.value, EightBit::Windows1252),
-                                               target, EightBit::Windows1252));
+    for (const IniWrite& write : settingsWrites(values, &outcome.unformed)) {
+        result = firstFailure(
+            result, WriteIniValue(write.section, write.key, toGameBytes(write.value), target, EightBit::Windows1252));
     }
     outcome.result = result;
     return outcome;
+}
+
+QString backupPath(const QString& target)
+{
+    return target + QStringLiteral(".bak");
+}
+
+bool keepBackup(const QString& target, const QString& gameFolder, QString* error)
+{
+    // A folder cannot be saved into; the save itself says so.
+    if (isGameSettingsFile(gameFolder, target) || QFileInfo(target).isDir())
+        return true;
+    QByteArray content;
+    switch (readWholeFile(target, &content, error)) {
+    case ReadStatus::Missing:
+        return true;
+    case ReadStatus::Failed:
+        return false;
+    case ReadStatus::Ok:
+        break;
+    }
+    return writeFileAtomically(backupPath(target), content, error);
 }

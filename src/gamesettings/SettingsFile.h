@@ -4,10 +4,13 @@
 #include "ini/IniFile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QDir>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 // One write of a settings save, in the order in which it is made.
 struct IniWrite {
@@ -22,19 +25,32 @@ QString gameSettingsPath(const QString& gameFolder, QChar separator = QDir::sepa
 // Whether `target` names the game's own settings file; the texts are compared in lower case, as they stand.
 bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar separator = QDir::separator());
 
+// Text in the game's files: Windows-1252, or on Windows the system's ANSI code page, as the game reads them.
+QString fromGameBytes(QByteArrayView bytes);
+QByteArray toGameBytes(QStringView text);
+QString gameCodePageName();
+
+// The characters of `text` that the game's code page cannot hold, each once, in the order they first appear. A save
+// would write "?" in their place.
+QString unwritableCharacters(QStringView text);
+
 // Reads all settings keys; a control whose value cannot be decoded is missing from the result (it keeps its value).
-// The batch form reads the file once; the other reads it once per key.
-SettingsValues readSettings(const QString& file);
+// A file that exists but cannot be read gives no values at all, so that no control is blanked, and its reason in
+// `error`; a missing file reads as one without any of the keys. The batch form reads the file once; the other reads
+// it once per key.
+SettingsValues readSettings(const QString& file, QString* error = nullptr);
 SettingsValues readSettingsOneByOne(const QString& file);
 
 // The writes that saving `values` makes, in order: the 171 keys, each bot's class key (when its skin names one)
-// between its skill and its skin. A control missing from `values` counts as empty or clear.
-QList<IniWrite> settingsWrites(const SettingsValues& values);
+// between its skill and its skin. A control missing from `values` counts as empty or clear. A value that cannot be
+// formed (a percentage too large to convert) skips its key; its control is added to `unformed`.
+QList<IniWrite> settingsWrites(const SettingsValues& values, QStringList* unformed = nullptr);
 
 struct SaveOutcome {
-    bool copied = false; // the game's own settings file was copied over the target first
-    QString copyError;   // why the copy step failed; the keys were then written into the target as it was
-    IniResult result;    // the writing of the keys
+    bool copied = false;  // the game's own settings file was copied over the target first
+    QString copyError;    // why the copy step failed; the keys were then written into the target as it was
+    IniResult result;     // the writing of the keys
+    QStringList unformed; // controls whose value could not be formed: their keys were skipped
     bool ok() const { return copyError.isEmpty() && result.ok(); }
 };
 
@@ -42,3 +58,9 @@ struct SaveOutcome {
 // the keys are written. The batch form reads and writes once; the other copies the file and writes key by key.
 SaveOutcome saveSettings(const SettingsValues& values, const QString& target, const QString& gameFolder);
 SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& target, const QString& gameFolder);
+
+// The copy step of a save drops whatever only the old target held, so its previous content is kept beside it as
+// NAME.bak (one generation, replaced on the next save). Nothing to keep (no target yet, or the target is the game's
+// own settings file) succeeds; a failure gives its reason.
+QString backupPath(const QString& target);
+bool keepBackup(const QString& target, const QString& gameFolder, QString* error);

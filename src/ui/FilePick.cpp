@@ -8,7 +8,8 @@
 #include <QFileInfo>
 
 std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
-                                    const QString& title, const QString& pattern)
+                                    const QString& title, const QString& pattern, Prompts::FileMode mode,
+                                    const QString& proposedName)
 {
     const QString start = resolveNoCase(gameFolder, subfolder);
     if (!QDir::setCurrent(start) && !QDir::setCurrent(gameFolder))
@@ -17,7 +18,8 @@ std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder,
     request.title = title;
     request.folder = QDir::toNativeSeparators(QDir::currentPath());
     request.pattern = pattern;
-    request.mode = Prompts::FileMode::Open;
+    request.mode = mode;
+    request.proposedName = proposedName;
     return prompts.pickFile(request);
 }
 

@@ -11,9 +11,10 @@ class QComboBox;
 // Asks for a file below the game folder. `subfolder` ("Maps", "Textures", "System") is found without regard to
 // letter case and becomes the process's current folder, where it stays for the dialogs that follow. When it cannot
 // be entered the dialog starts in the game folder (or, failing that, the home folder) and the choice still counts:
-// dropping a file the user picked would report a failure as success.
+// dropping a file the user picked would report a failure as success. A save dialog may propose a name.
 std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
-                                    const QString& title, const QString& pattern);
+                                    const QString& title, const QString& pattern,
+                                    Prompts::FileMode mode = Prompts::FileMode::Open, const QString& proposedName = {});
 
 // The own name of the existing file that `path` designates, with its extension and as the file system spells it;
 // the empty text when no such file exists (a name typed into the dialog that matches nothing).

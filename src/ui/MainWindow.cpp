@@ -7,6 +7,9 @@
 #include "ui/AboutBox.h"
 #include "ui/AppIcon.h"
 #include "ui/LaunchCommands.h"
+#include "ui/NumberPair.h"
+#include "ui/SettingsCommands.h"
+#include "ui/SettingsTabs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,6 +125,21 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
     buildMenus();
     placeControls();
     connectHelp();
+    NumberPair::connectAll(*this);
+    new SettingsTabs(*this, m_prompts);
+    nameSettingsControls(*this);
+    m_settings = new SettingsCommands(*this, m_prompts);
+    connect(action(QStringLiteral("OpenINI")), &QAction::triggered, m_settings, &SettingsCommands::open);
+    connect(action(QStringLiteral("Save")), &QAction::triggered, m_settings, &SettingsCommands::save);
+    connect(action(QStringLiteral("SaveINI")), &QAction::triggered, m_settings, [this] { m_settings->saveAs(); });
+    // A launch that ends the program offers to save the opened file first, then asks about edits still unsaved.
+    LaunchHooks hooks;
+    hooks.offerSaveBeforeLaunch = [this] {
+        if (const QString opened = m_settings->openedFile(); !opened.isEmpty())
+            m_settings->saveAs(opened);
+    };
+    hooks.confirmUnsavedEdits = [this] { return m_settings->confirmDiscardOrSave(); };
+    m_launchCommands->setHooks(std::move(hooks));
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::applyTabRule);
     m_tabs->setCurrentIndex(0);
@@ -287,8 +305,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool MainWindow::saveAs(const QString& proposedName)
+{
+    return m_settings->saveAs(proposedName);
+}
+
+bool MainWindow::confirmDiscardOrSave()
+{
+    return m_settings->confirmDiscardOrSave();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!confirmDiscardOrSave()) {
+        event->ignore();
+        return;
+    }
     if (m_about)
         m_about->close();
     QMainWindow::closeEvent(event);

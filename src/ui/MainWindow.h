@@ -12,6 +12,7 @@ class LaunchCommands;
 class Prompts;
 class QAction;
 class QTabWidget;
+class SettingsCommands;
 
 // The program's one window. Every option and setting is the value of one of its controls; the controls carry the
 // names of the layout tables, so that code and tests find them with findChild.
@@ -27,6 +28,12 @@ public:
     AboutBox* aboutBox() const { return m_about; }
     LaunchCommands* launchCommands() const { return m_launchCommands; }
     double twipScale() const { return m_scale; } // pixels per twip
+
+    // Save as with a proposed name (the launch proposes the opened file); true when the settings were written.
+    bool saveAs(const QString& proposedName);
+    // Asks Save / Discard / Cancel when the game settings have unsaved edits; false when the user cancelled.
+    bool confirmDiscardOrSave();
+    SettingsCommands* settingsCommands() const { return m_settings; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,5 +56,6 @@ private:
     QHash<QString, QAction*> m_actions;
     QPointer<AboutBox> m_about;
     LaunchCommands* m_launchCommands = nullptr;
+    SettingsCommands* m_settings = nullptr;
     double m_scale = 1.0 / 15;
 };

@@ -63,6 +63,9 @@ private slots:
     void botClasses();
     void readsFixture();
     void missingFileReadsDefaults();
+    void unreadableFileGivesReasonAndNoValues();
+    void unwritableCharacters_data();
+    void unwritableCharacters();
     void writesInOrderWithClassKeys();
     void saveCopiesGameFileFirst();
     void saveIntoGameFileDoesNotCopy();
@@ -232,6 +235,41 @@ void TestGameSettings::missingFileReadsDefaults()
     QCOMPARE(v.value(QStringLiteral("tFriendlyFireScale")), QStringLiteral("0"));
     QCOMPARE(v.value(QStringLiteral("Maps(7)")), QString());
     QVERIFY(!QFile::exists(path));
+}
+
+void TestGameSettings::unreadableFileGivesReasonAndNoValues()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("folder.ini"));
+    QVERIFY(QDir().mkpath(path));
+    QString error;
+    const SettingsValues v = readSettings(path, &error);
+    QCOMPARE(v.size(), 0); // every control keeps what it shows
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QString none;
+    readSettings(kData + QStringLiteral("/game/System/Varnok.ini"), &none);
+    readSettings(dir.filePath(QStringLiteral("missing.ini")), &none);
+    QCOMPARE(none, QString());
+}
+
+void TestGameSettings::unwritableCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unwritable");
+    QTest::newRow("plain") << QStringLiteral("Dante 7") << QString();
+    QTest::newRow("Latin-1 and the euro sign") << QStringLiteral("Caf\u00E9 \u20AC \u00FF") << QString();
+    QTest::newRow("Cyrillic, each once") << QStringLiteral("\u0411\u043E\u0440\u0438\u0441 \u0411")
+                                         << QStringLiteral("\u0411\u043E\u0440\u0438\u0441");
+    QTest::newRow("mixed") << QStringLiteral("Zo\u00EB \u0416") << QStringLiteral("\u0416");
+    QTest::newRow("outside the basic plane")
+        << QStringLiteral("a\U0001F600b\U0001F600") << QStringLiteral("\U0001F600");
+}
+
+void TestGameSettings::unwritableCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, unwritable);
+    QCOMPARE(::unwritableCharacters(text), unwritable);
 }
 
 void TestGameSettings::writesInOrderWithClassKeys()

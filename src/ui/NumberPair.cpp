@@ -1,0 +1,63 @@
+#include "ui/NumberPair.h"
+
+#include "ini/Numbers.h"
+#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <cmath>
+#include <limits>
+
+NumberPair::NumberPair(QLineEdit* box, QScrollBar* bar, int scale, QObject* parent)
+    : QObject(parent), m_box(box), m_bar(bar), m_scale(scale)
+{
+    connect(m_box, &QLineEdit::textChanged, this, &NumberPair::textToBar);
+    // A bar without tracking reports a drag only on release; the one with tracking follows the thumb live.
+    connect(m_bar, &QScrollBar::valueChanged, this, &NumberPair::barToText);
+}
+
+void NumberPair::connectAll(MainWindow& window)
+{
+    const QList<ControlDef> layout = mainWindowLayout();
+    for (qsizetype i = 1; i < layout.size(); ++i) {
+        const ControlDef& def = layout[i];
+        if (def.kind != ControlKind::VScroll)
+            continue;
+        auto* bar = qobject_cast<QScrollBar*>(window.control(def.name));
+        auto* box = qobject_cast<QLineEdit*>(window.control(layout[i - 1].name));
+        Q_ASSERT(bar && box);
+        const int scale = def.name.startsWith(u"BotSkillsSlider") ? 100 : 1;
+        new NumberPair(box, bar, scale, &window);
+    }
+}
+
+void NumberPair::textToBar()
+{
+    const QString text = m_box->text();
+    double position = 0;
+    if (const std::optional<double> number = LeadingNumber(text)) {
+        position = roundHalfEven(*number * m_scale);
+    } else {
+        // Too large for any number: the end on the side of its sign.
+        const bool negative = text.trimmed().startsWith(u'-');
+        position = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    if (position >= m_bar->minimum() && position <= m_bar->maximum()) {
+        m_bar->setValue(static_cast<int>(position));
+        return;
+    }
+    // A value the bar cannot show (from a file or typed): the bar goes to its nearest end, the box keeps the text as
+    // it stands, and a save writes that text.
+    m_keepText = true;
+    m_bar->setValue(position < m_bar->minimum() ? m_bar->minimum() : m_bar->maximum());
+    m_keepText = false;
+}
+
+void NumberPair::barToText(int position)
+{
+    if (m_keepText)
+        return;
+    m_box->setText(m_scale == 1 ? QString::number(position) : numberForm(static_cast<double>(position) / m_scale));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gamesettings/SettingsKeys.h"
+
+#include <QList>
+
+class MainWindow;
+class QWidget;
+
+// The controls of the settings keys, aligned with settingKeys(): opening and saving go through this one table.
+class SettingsBinding {
+public:
+    explicit SettingsBinding(const MainWindow& window);
+
+    // What each control holds: check boxes their state ("0", "1", "2"), text and combo boxes their text.
+    SettingsValues gather() const;
+    // Puts each value into its control. A control without a value, or one that cannot take the value whole, keeps
+    // what it shows.
+    void apply(const SettingsValues& values) const;
+
+    QWidget* widget(qsizetype index) const { return m_widgets.value(index); }
+
+private:
+    QList<QWidget*> m_widgets;
+};

@@ -1,0 +1,197 @@
+#include "ui/SettingsCommands.h"
+
+#include "app/Prompts.h"
+#include "gamesettings/SettingsFile.h"
+#include "ui/FilePick.h"
+#include "ui/MainWindow.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// How a message names a field: its screen-reader name, after its game type where several types share the name.
+QString fieldName(const QWidget* widget, const QString& control)
+{
+    if (!widget || widget->accessibleName().isEmpty())
+        return control;
+    const auto* group = qobject_cast<const QGroupBox*>(widget->parentWidget());
+    if (group && group->parentWidget() && group->parentWidget()->objectName() == u"tab1" &&
+        group->title().startsWith(u"VarnokI."))
+        return group->title() + u' ' + widget->accessibleName();
+    return widget->accessibleName();
+}
+
+} // namespace
+
+SettingsCommands::SettingsCommands(MainWindow& window, Prompts& prompts)
+    : QObject(&window), m_window(window), m_prompts(prompts), m_binding(window)
+{
+    markClean();
+    // Start-up fills some controls (MapNum) before the window is first shown; edits count from then on.
+    window.installEventFilter(this);
+}
+
+bool SettingsCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        markClean();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString SettingsCommands::gameFolder() const
+{
+    const auto* path = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("VarnokPath")));
+    return path ? path->text() : QString();
+}
+
+QString SettingsCommands::openedFile() const
+{
+    return qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->text();
+}
+
+void SettingsCommands::setOpenedFile(const QString& path)
+{
+    qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->setText(path);
+}
+
+bool SettingsCommands::hasUnsavedEdits() const
+{
+    return m_binding.gather() != m_clean;
+}
+
+void SettingsCommands::markClean()
+{
+    m_clean = m_binding.gather();
+}
+
+bool SettingsCommands::confirmDiscardOrSave()
+{
+    if (!hasUnsavedEdits())
+        return true;
+    const QString file = openedFile();
+    const QString text = file.isEmpty()
+                             ? QStringLiteral("The game settings have been changed. Save them to a file?")
+                             : QStringLiteral("The game settings have been changed since %1 was opened or saved. "
+                                              "Save the changes?")
+                                   .arg(native(file));
+    switch (m_prompts.ask(Prompts::Icon::Warning, text,
+                          {QStringLiteral("&Save"), QStringLiteral("&Discard"), QStringLiteral("Cancel")})) {
+    case 0:
+        return save();
+    case 1:
+        // Asked once: closing after a launch that discarded them does not ask again.
+        markClean();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SettingsCommands::open()
+{
+    if (!confirmDiscardOrSave())
+        return;
+    const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"),
+                                                     QStringLiteral("Open INI File"), QStringLiteral("*.ini"));
+    if (path)
+        openFile(*path);
+}
+
+bool SettingsCommands::openFile(const QString& path)
+{
+    QString error;
+    const SettingsValues values = readSettings(path, &error);
+    if (!error.isEmpty()) {
+        // Opening it anyway would show every control empty, and a save would write the blanks.
+        m_prompts.critical(QStringLiteral("The settings file %1 could not be opened: %2. Nothing was changed.")
+                               .arg(native(path), error));
+        return false;
+    }
+    setOpenedFile(path);
+    m_binding.apply(values);
+    markClean();
+    return true;
+}
+
+bool SettingsCommands::save()
+{
+    const QString target = openedFile();
+    if (target.isEmpty())
+        return saveAs();
+    return saveInto(target, false);
+}
+
+bool SettingsCommands::saveAs(const QString& proposedName)
+{
+    const std::optional<QString> path =
+        pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"), QStringLiteral("Save INI File"),
+                     QStringLiteral("*.ini"), Prompts::FileMode::Save, proposedName);
+    if (!path)
+        return false;
+    return saveInto(*path, true);
+}
+
+bool SettingsCommands::acceptUnwritableText(const SettingsValues& values)
+{
+    QStringList lines;
+    const QList<SettingKey>& keys = settingKeys();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i].encoding != Encoding::Text && keys[i].encoding != Encoding::ComboText)
+            continue;
+        const QString characters = unwritableCharacters(values.at(i).value_or(QString()));
+        if (characters.isEmpty())
+            continue;
+        lines.append(QStringLiteral("%1: %2").arg(fieldName(m_binding.widget(i), keys[i].control), characters));
+    }
+    if (lines.isEmpty())
+        return true;
+    const QString text = QStringLiteral("The game's settings files are written in %1, which cannot hold these "
+                                        "characters:\n\n%2\n\nSave with \"?\" in their place?")
+                             .arg(gameCodePageName(), lines.join(u'\n'));
+    return m_prompts.ask(Prompts::Icon::Warning, text, {QStringLiteral("Save with &?"), QStringLiteral("Cancel")}) == 0;
+}
+
+bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
+{
+    const SettingsValues values = m_binding.gather();
+    if (!acceptUnwritableText(values))
+        return false;
+    const QString game = gameFolder();
+    QString error;
+    if (!keepBackup(target, game, &error)) {
+        m_prompts.critical(QStringLiteral("The previous content of %1 could not be kept as %2: %3. Nothing was saved.")
+                               .arg(native(target), native(backupPath(target)), error));
+        return false;
+    }
+    if (becomesOpened)
+        setOpenedFile(target);
+    const SaveOutcome outcome = saveSettings(values, target, game);
+    if (!outcome.result.ok()) {
+        m_prompts.critical(QStringLiteral("The settings could not be saved to %1: %2. The file was left as it was.")
+                               .arg(native(target), outcome.result.message));
+        return false;
+    }
+    QStringList problems;
+    if (!outcome.copyError.isEmpty())
+        problems.append(QStringLiteral("It is not based on a copy of the game's own settings file, since %1; "
+                                       "the settings were written into it as it was.")
+                            .arg(outcome.copyError));
+    for (const QString& control : outcome.unformed)
+        problems.append(QStringLiteral("The value of %1 is too large to be written; its key was left out.")
+                            .arg(fieldName(m_window.control(control), control)));
+    if (!problems.isEmpty())
+        m_prompts.critical(QStringLiteral("The settings were saved to %1, but not completely.\n\n%2")
+                               .arg(native(target), problems.join(u'\n')));
+    markClean();
+    return true;
+}

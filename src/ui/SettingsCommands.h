@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gamesettings/SettingsKeys.h"
+#include "ui/SettingsBinding.h"
+
+#include <QObject>
+
+class MainWindow;
+class Prompts;
+
+// "&Open INI", "&Save INI" and "Save as &INI", and the question about unsaved edits that the commands which would
+// drop them ask first.
+class SettingsCommands : public QObject {
+    Q_OBJECT
+public:
+    SettingsCommands(MainWindow& window, Prompts& prompts);
+
+    void open();
+    // Opens `path` without asking: fills the controls and makes it the opened file. An unreadable file is reported
+    // and changes nothing.
+    bool openFile(const QString& path);
+    // Both return whether the settings were written; false when the user cancelled or the file could not be written.
+    bool save();
+    bool saveAs(const QString& proposedName = {});
+
+    // Asks Save / Discard / Cancel when a settings control changed since the last open or save. Returns false when
+    // the user cancelled (or the save failed): the caller then goes no further.
+    bool confirmDiscardOrSave();
+    bool hasUnsavedEdits() const;
+    // The text of OpenINIFile: the settings file being edited, or empty.
+    QString openedFile() const;
+    void markClean();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool saveInto(const QString& target, bool becomesOpened);
+    bool acceptUnwritableText(const SettingsValues& values);
+    QString gameFolder() const;
+    void setOpenedFile(const QString& path);
+
+    MainWindow& m_window;
+    Prompts& m_prompts;
+    SettingsBinding m_binding;
+    SettingsValues m_clean; // what the controls held after the last open or save
+    bool m_shown = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class MainWindow;
+class Prompts;
+
+// What the BotInfo, Favorites and DMMaps tabs do beyond plain text entry: each bot's "Pack" button fills its skin
+// list, a click into a map slot picks its map, each "<-" button sends a favourite's address to the server field.
+class SettingsTabs : public QObject {
+    Q_OBJECT
+public:
+    SettingsTabs(MainWindow& window, Prompts& prompts);
+
+    void pickSkinPackage(int bot);
+    void pickMap(int slot);
+    void sendFavorite(int favorite);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString gameFolder() const;
+
+    MainWindow& m_window;
+    Prompts& m_prompts;
+};
+
+// Names for screen readers on the four settings tabs: a field takes its label's caption, a bar its field's name and
+// " slider", the rows without labels say what they are ("Bot 1 name").
+void nameSettingsControls(MainWindow& window);

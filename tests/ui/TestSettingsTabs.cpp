@@ -1,0 +1,759 @@
+#include "Fakes.h"
+#include "TestFiles.h"
+
+#include "ini/IniAccess.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kData = QStringLiteral(TOLVO_TEST_DATA);
+
+// A copy of the test game folder that a test may change, and a place for other files beside it.
+struct Game {
+    QTemporaryDir dir;
+    Game()
+    {
+        QDirIterator it(kData + QStringLiteral("/game"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = folder() + QDir(kData + QStringLiteral("/game")).relativeFilePath(source);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile::copy(source, target);
+        }
+    }
+    QString folder() const { return dir.filePath(QStringLiteral("game")) + u'/'; }
+    QString own() const { return folder() + QStringLiteral("System/Varnok.ini"); }
+    QString outside(const QString& name) const { return dir.filePath(name); }
+};
+
+// The settings file read as lines, so that a test can check which lines follow each other.
+QByteArrayList lines(const QString& path)
+{
+    return readBytes(path).split('\n');
+}
+
+bool hasLine(const QString& path, const QByteArray& line)
+{
+    return lines(path).contains(line + '\r');
+}
+
+} // namespace
+
+class TestSettingsTabs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init();
+    void cleanup();
+
+    void openCancelledChangesNothing();
+    void openFillsControls();
+    void openEdgeCases();
+    void openUnreadableFile_data();
+    void openUnreadableFile();
+    void saveCopiesGameFileKeepsBackup();
+    void saveIntoGameFileInOtherCase();
+    void saveWithoutOpenedFileAsks();
+    void saveAsWithProposedName();
+    void saveFailures_data();
+    void saveFailures();
+    void unwritableText();
+    void numericTyping_data();
+    void numericTyping();
+    void numericBars_data();
+    void numericBars();
+    void dragFollowsLiveOnlyForMaxPlayers();
+    void skinPackage();
+    void mapSlot_data();
+    void mapSlot();
+    void sendFavorite();
+    void unsavedEdits_data();
+    void unsavedEdits();
+    void screenReaderNames();
+
+private:
+    QLineEdit* edit(const QString& name) const { return m_window->findChild<QLineEdit*>(name); }
+    QCheckBox* check(const QString& name) const { return m_window->findChild<QCheckBox*>(name); }
+    QComboBox* combo(const QString& name) const { return m_window->findChild<QComboBox*>(name); }
+    QScrollBar* bar(const QString& name) const { return m_window->findChild<QScrollBar*>(name); }
+    void trigger(const char* action) { m_window->action(QString::fromLatin1(action))->trigger(); }
+    void openFile(const QString& path);
+
+    Game* m_game = nullptr;
+    FakePrompts* m_prompts = nullptr;
+    FakeLauncher* m_launcher = nullptr;
+    MainWindow* m_window = nullptr;
+};
+
+void TestSettingsTabs::init()
+{
+    m_game = new Game;
+    m_prompts = new FakePrompts;
+    m_launcher = new FakeLauncher;
+    m_window = new MainWindow(*m_prompts, *m_launcher);
+    edit(QStringLiteral("VarnokPath"))->setText(m_game->folder());
+    m_window->tabs()->setCurrentIndex(1);
+    m_window->show();
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestSettingsTabs::cleanup()
+{
+    delete m_window;
+    delete m_prompts;
+    delete m_launcher;
+    delete m_game;
+}
+
+void TestSettingsTabs::openFile(const QString& path)
+{
+    m_prompts->fileAnswers.append(path);
+    trigger("OpenINI");
+}
+
+void TestSettingsTabs::openCancelledChangesNothing()
+{
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("7"));
+    m_prompts->askAnswers = {1}; // discard the edit, then cancel the dialog
+    trigger("OpenINI");
+    QCOMPARE(m_prompts->calls.size(), 2);
+    const FakePrompts::Call& call = m_prompts->calls[1];
+    QCOMPARE(call.kind, QStringLiteral("pickFile"));
+    QCOMPARE(call.request.title, QStringLiteral("Open INI File"));
+    QCOMPARE(call.request.pattern, QStringLiteral("*.ini"));
+    QCOMPARE(call.request.mode, Prompts::FileMode::Open);
+    QCOMPARE(QDir(call.request.folder).canonicalPath(),
+             QDir(m_game->folder() + QStringLiteral("System")).canonicalPath());
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), QString());
+    QCOMPARE(edit(QStringLiteral("dmMaxPlayers"))->text(), QStringLiteral("7"));
+}
+
+// The expected values are those of tests/data/game/System/Varnok.ini, read by eye.
+void TestSettingsTabs::openFillsControls()
+{
+    check(QStringLiteral("tAutoAim"))->setChecked(true);
+    edit(QStringLiteral("BotNames(7)"))->setText(QStringLiteral("Old"));
+    edit(QStringLiteral("BotSkills(7)"))->setText(QStringLiteral("2"));
+    const QByteArray before = readBytes(m_game->own());
+    m_prompts->askAnswers = {1};
+    openFile(m_game->own());
+
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), m_game->own());
+    QCOMPARE(readBytes(m_game->own()), before);
+    QCOMPARE(check(QStringLiteral("dmMultiPlayerBots"))->checkState(), Qt::Checked);
+    QCOMPARE(check(QStringLiteral("dmNoMonsters"))->checkState(), Qt::Unchecked);
+    QCOMPARE(check(QStringLiteral("dmAutoAim"))->checkState(), Qt::Checked); // 0.93
+    QCOMPARE(edit(QStringLiteral("dmMaxPlayers"))->text(), QStringLiteral("16"));
+    QCOMPARE(bar(QStringLiteral("dmMaxPlayersSlider"))->value(), 16);
+    QCOMPARE(edit(QStringLiteral("dmFragLimit"))->text(), QStringLiteral("30"));
+    QCOMPARE(bar(QStringLiteral("dmFraglimitSlider"))->value(), 30);
+    QCOMPARE(check(QStringLiteral("tSpawnInTeamArea"))->checkState(), Qt::Unchecked); // "true"
+    QCOMPARE(check(QStringLiteral("tAutoAim"))->checkState(), Qt::Checked);           // 3 leaves it
+    QCOMPARE(edit(QStringLiteral("tFriendlyFireScale"))->text(), QStringLiteral("50"));
+    QCOMPARE(bar(QStringLiteral("tFriendlyFireScaleSlider"))->value(), 50);
+    QCOMPARE(edit(QStringLiteral("tMaxTeams"))->text(), QStringLiteral("2"));
+    QCOMPARE(edit(QStringLiteral("tGoalTeamScore"))->text(), QStringLiteral("100"));
+    QCOMPARE(check(QStringLiteral("RandomOrder"))->checkState(), Qt::Checked);
+    QCOMPARE(edit(QStringLiteral("BotNames(0)"))->text(), QStringLiteral("Dante"));
+    // A skill of 120 is beyond the bar: the bar stands at its end and the text stays as read.
+    QCOMPARE(edit(QStringLiteral("BotSkills(0)"))->text(), QStringLiteral("120"));
+    QCOMPARE(bar(QStringLiteral("BotSkillsSlider(0)"))->value(), 300);
+    QCOMPARE(combo(QStringLiteral("BotSkins(2)"))->currentText(), QStringLiteral("Female2Gold"));
+    QCOMPARE(combo(QStringLiteral("BotSkins(2)"))->count(), 0);
+    QCOMPARE(edit(QStringLiteral("BotNames(3)"))->text(), QStringLiteral("Zek"));
+    // Bots 4 to 14 are missing: emptied, and a skill box follows its bar back to 0.
+    QCOMPARE(edit(QStringLiteral("BotNames(7)"))->text(), QString());
+    QCOMPARE(edit(QStringLiteral("BotSkills(7)"))->text(), QStringLiteral("0"));
+    QCOMPARE(bar(QStringLiteral("BotSkillsSlider(7)"))->value(), 0);
+    QCOMPARE(edit(QStringLiteral("BotSkills(9)"))->text(), QString());
+    QCOMPARE(edit(QStringLiteral("Aliases(1)"))->text(), QStringLiteral("Caf\u00E9 server"));
+    QCOMPARE(edit(QStringLiteral("Favorites(0)"))->text(), QStringLiteral("192.0.2.10:7777"));
+    QCOMPARE(edit(QStringLiteral("Maps(2)"))->text(), QStringLiteral("DMDeck.vnk"));
+    QCOMPARE(edit(QStringLiteral("Maps(3)"))->text(), QString());
+    QCOMPARE(edit(QStringLiteral("MapNum"))->text(), QStringLiteral("1"));
+    QCOMPARE(bar(QStringLiteral("MapNumSlider"))->value(), 1);
+}
+
+void TestSettingsTabs::openEdgeCases()
+{
+    const QString path = m_game->outside(QStringLiteral("Edge.ini"));
+    writeBytes(path, "[VarnokI.DeathMatchGame]\r\nAutoAim=1.5\r\nMaxSpectators=600\r\n"
+                     "[VarnokI.TeamGame]\r\nbMultiPlayerBots=True\r\nAutoAim=0.5\r\n"
+                     "[VarnokI.CoopGame]\r\nAutoAim=2\r\n");
+    check(QStringLiteral("dmMultiPlayerBots"))->setChecked(true);
+    check(QStringLiteral("tAutoAim"))->setChecked(true);
+    m_prompts->askAnswers = {1};
+    openFile(path);
+    QCOMPARE(check(QStringLiteral("dmAutoAim"))->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(check(QStringLiteral("cAutoAim"))->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(check(QStringLiteral("tAutoAim"))->checkState(), Qt::Unchecked);
+    // The key under another section does not count.
+    QCOMPARE(check(QStringLiteral("dmMultiPlayerBots"))->checkState(), Qt::Unchecked);
+    // The deathmatch spectator bar ends at 500; the box keeps what the file holds.
+    QCOMPARE(edit(QStringLiteral("dmMaxSpectators"))->text(), QStringLiteral("600"));
+    QCOMPARE(bar(QStringLiteral("dmMaxSpectatorsSlider"))->value(), 500);
+    QCOMPARE(edit(QStringLiteral("tFriendlyFireScale"))->text(), QStringLiteral("0"));
+    QCOMPARE(m_prompts->calls.size(), 2); // the question and the dialog, no message
+}
+
+void TestSettingsTabs::openUnreadableFile_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder") << true;
+    QTest::newRow("too large to read") << false;
+}
+
+void TestSettingsTabs::openUnreadableFile()
+{
+    QFETCH(bool, folder);
+    openFile(m_game->own());
+    edit(QStringLiteral("BotNames(0)"))->setText(QStringLiteral("Edited"));
+    const QString path = m_game->outside(QStringLiteral("Bad.ini"));
+    if (folder) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(300LL * 1024 * 1024)); // sparse: takes no room
+    }
+    m_prompts->calls.clear();
+    m_prompts->askAnswers = {1}; // discard the edit
+    openFile(path);
+    QCOMPARE(m_prompts->calls.size(), 3);
+    QCOMPARE(m_prompts->calls[2].kind, QStringLiteral("critical"));
+    QVERIFY2(m_prompts->calls[2].text.contains(path), qPrintable(m_prompts->calls[2].text));
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), m_game->own());
+    QCOMPARE(edit(QStringLiteral("BotNames(0)"))->text(), QStringLiteral("Edited"));
+    QCOMPARE(edit(QStringLiteral("dmMaxPlayers"))->text(), QStringLiteral("16"));
+    QCOMPARE(check(QStringLiteral("dmMultiPlayerBots"))->checkState(), Qt::Checked);
+}
+
+void TestSettingsTabs::saveCopiesGameFileKeepsBackup()
+{
+    const QString mine = m_game->outside(QStringLiteral("Mine.ini"));
+    const QByteArray old = "[Only]\r\nmine=1\r\n[VarnokI.DeathMatchGame]\r\nAutoAim=2\r\nMaxPlayers=3\r\n";
+    writeBytes(mine, old);
+    const QByteArray gameBefore = readBytes(m_game->own());
+    openFile(mine);
+    check(QStringLiteral("dmNoMonsters"))->setChecked(true);
+    edit(QStringLiteral("dmMaxSpectators"))->setText(QStringLiteral("600"));
+    edit(QStringLiteral("tFriendlyFireScale"))->setText(QStringLiteral("25"));
+    edit(QStringLiteral("BotNames(5)"))->setText(QStringLiteral("Eve"));
+    edit(QStringLiteral("BotSkills(5)"))->setText(QStringLiteral("1.4"));
+    combo(QStringLiteral("BotSkins(5)"))->setEditText(QStringLiteral("Female2Red"));
+    combo(QStringLiteral("BotSkins(6)"))->setEditText(QStringLiteral("female2Red"));
+    trigger("Save");
+
+    QCOMPARE(m_prompts->calls.size(), 1); // the open dialog only
+    QCOMPARE(readBytes(mine + QStringLiteral(".bak")), old);
+    QCOMPARE(readBytes(m_game->own()), gameBefore);
+    const QByteArray saved = readBytes(mine);
+    QVERIFY(!saved.contains("[Only]"));
+    QVERIFY(saved.contains("[Core.System]\r\n"));
+    QVERIFY(hasLine(mine, "AutoAim=2"));
+    QVERIFY(hasLine(mine, "bNoMonsters=True"));
+    QVERIFY(hasLine(mine, "MaxSpectators=600"));
+    QVERIFY(hasLine(mine, "FriendlyFireScale=.25"));
+    // The class key goes between the bot's skill and its skin; a skin in other letters names no class.
+    QVERIFY(
+        saved.contains("BotNames[5]=Eve\r\nBotTeams[5]=\r\nBotSkills[5]=1.4\r\nBotClasses[5]=Varnoki.FemaleTwoBot\r\n"
+                       "BotSkins[5]=Female2Red\r\nBotNames[6]="));
+    QVERIFY(saved.contains("BotSkills[6]=\r\nBotSkins[6]=female2Red\r\n"));
+    // Bot 0's skin is empty: the class key the game's file held stays.
+    QVERIFY(hasLine(mine, "BotClasses[0]=Varnoki.MaleThreeBot"));
+
+    // One generation: the next save keeps what the first one wrote.
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("9"));
+    trigger("Save");
+    QCOMPARE(readBytes(mine + QStringLiteral(".bak")), saved);
+    QVERIFY(hasLine(mine, "MaxPlayers=9"));
+}
+
+void TestSettingsTabs::saveIntoGameFileInOtherCase()
+{
+    const QString lower = m_game->folder() + QStringLiteral("System/varnok.ini");
+    QVERIFY(QFile::rename(m_game->own(), lower));
+    openFile(lower);
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("12"));
+    trigger("Save");
+    QVERIFY(!QFileInfo::exists(lower + QStringLiteral(".bak")));
+    QVERIFY(hasLine(lower, "MaxPlayers=12"));
+    QVERIFY(readBytes(lower).contains("Odd   Spacing   =  yes  "));
+    QCOMPARE(m_prompts->calls.size(), 1);
+}
+
+void TestSettingsTabs::saveWithoutOpenedFileAsks()
+{
+    trigger("Save");
+    QCOMPARE(m_prompts->calls.size(), 1);
+    const FakePrompts::Call& call = m_prompts->calls[0];
+    QCOMPARE(call.request.title, QStringLiteral("Save INI File"));
+    QCOMPARE(call.request.pattern, QStringLiteral("*.ini"));
+    QCOMPARE(call.request.mode, Prompts::FileMode::Save);
+    QCOMPARE(call.request.proposedName, QString());
+    QCOMPARE(QDir(call.request.folder).canonicalPath(),
+             QDir(m_game->folder() + QStringLiteral("System")).canonicalPath());
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), QString());
+    QCOMPARE(QDir(m_game->folder() + QStringLiteral("System")).entryList(QDir::Files).size(), 3); // nothing written
+}
+
+void TestSettingsTabs::saveAsWithProposedName()
+{
+    const QString mine = m_game->outside(QStringLiteral("Mine.ini"));
+    writeBytes(mine, "[VarnokI.DeathMatchGame]\r\nMaxPlayers=3\r\n");
+    openFile(mine);
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("4"));
+    m_prompts->fileAnswers.append(mine);
+    QVERIFY(m_window->saveAs(mine));
+    QCOMPARE(m_prompts->calls.last().request.proposedName, mine);
+    QVERIFY(hasLine(mine, "MaxPlayers=4"));
+
+    // Save as to a new name makes it the opened file.
+    const QString other = m_game->outside(QStringLiteral("Other.ini"));
+    m_prompts->fileAnswers.append(other);
+    trigger("SaveINI");
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), other);
+    QVERIFY(hasLine(other, "MaxPlayers=4"));
+    QVERIFY(readBytes(other).contains("[Core.System]"));
+    QVERIFY(!QFileInfo::exists(other + QStringLiteral(".bak")));
+
+    QVERIFY(!m_window->saveAs(other)); // cancelled
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), other);
+}
+
+void TestSettingsTabs::saveFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("game's own file missing") << "nogame" << true << "does not exist";
+    QTest::newRow("target folder missing") << "nofolder" << false << "cannot write";
+    QTest::newRow("target is a folder") << "folder" << false << "folder";
+    QTest::newRow("value cannot be formed") << "value" << true << "FriendlyFireScale";
+}
+
+void TestSettingsTabs::saveFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, written);
+    QFETCH(QString, reason);
+    QString target = m_game->outside(QStringLiteral("Target.ini"));
+    if (failure == u"nogame")
+        QVERIFY(QFile::remove(m_game->own()));
+    else if (failure == u"nofolder")
+        target = m_game->outside(QStringLiteral("missing/Target.ini"));
+    else if (failure == u"folder")
+        QVERIFY(QDir().mkpath(target));
+    else
+        edit(QStringLiteral("tFriendlyFireScale"))->setText(QString(400, u'9'));
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("5"));
+    m_prompts->fileAnswers.append(target);
+
+    QCOMPARE(m_window->saveAs(QString()), written);
+    QCOMPARE(m_prompts->calls.size(), 2);
+    const FakePrompts::Call& message = m_prompts->calls[1];
+    QCOMPARE(message.kind, QStringLiteral("critical"));
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
+    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+    QCOMPARE(hasLine(target, "MaxPlayers=5"), written);
+    if (failure == u"value")
+        QVERIFY(hasLine(target, "FriendlyFireScale=.5")); // the copy's value stays
+}
+
+void TestSettingsTabs::unwritableText()
+{
+    const QString mine = m_game->outside(QStringLiteral("Mine.ini"));
+    writeBytes(mine, "[VarnokI.BotInfo]\r\nBotNames[0]=Old\r\n");
+    openFile(mine);
+    const QByteArray before = readBytes(mine);
+    edit(QStringLiteral("BotNames(0)"))->setText(QStringLiteral("\u0411\u043E\u0440\u0438\u0441"));
+    edit(QStringLiteral("Aliases(1)"))->setText(QStringLiteral("Caf\u00E9 \u20AC"));
+    edit(QStringLiteral("tAdminPassword"))->setText(QStringLiteral("p\u0101ss"));
+
+    m_prompts->askAnswers = {1};
+    trigger("Save");
+    QCOMPARE(m_prompts->calls.size(), 2);
+    const FakePrompts::Call& ask = m_prompts->calls[1];
+    QCOMPARE(ask.kind, QStringLiteral("ask"));
+    QCOMPARE(ask.buttons.size(), 2);
+    QVERIFY2(ask.text.contains(QStringLiteral("Bot 1 name: \u0411\u043E\u0440\u0438\u0441")), qPrintable(ask.text));
+    QVERIFY2(ask.text.contains(QStringLiteral("VarnokI.TeamGame AdminPassword: \u0101")), qPrintable(ask.text));
+    QVERIFY(!ask.text.contains(QStringLiteral("Favorite")));
+    QCOMPARE(readBytes(mine), before);
+    QVERIFY(!QFileInfo::exists(mine + QStringLiteral(".bak")));
+
+    m_prompts->askAnswers = {0};
+    trigger("Save");
+    QVERIFY(hasLine(mine, "BotNames[0]=?????"));
+    QVERIFY(hasLine(mine, "Aliases[1]=Caf\xE9 \x80"));
+    QVERIFY(hasLine(mine, "AdminPassword=p?ss"));
+}
+
+void TestSettingsTabs::numericTyping_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("barName");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("position");
+    const QString players = QStringLiteral("dmMaxPlayers");
+    const QString playersBar = QStringLiteral("dmMaxPlayersSlider");
+    const QString skill = QStringLiteral("BotSkills(4)");
+    const QString skillBar = QStringLiteral("BotSkillsSlider(4)");
+    QTest::newRow("emptied") << players << playersBar << "16"
+                             << ""
+                             << "0" << 0;
+    QTest::newRow("12abc") << players << playersBar << ""
+                           << "12abc"
+                           << "12" << 12;
+    QTest::newRow("blanks inside") << players << playersBar << ""
+                                   << "1 5"
+                                   << "15" << 15;
+    QTest::newRow("007 rewritten") << players << playersBar << ""
+                                   << "007"
+                                   << "7" << 7;
+    QTest::newRow("05 at 5 stays") << players << playersBar << "5"
+                                   << "05"
+                                   << "05" << 5;
+    QTest::newRow("half to even") << "tMaxTeams"
+                                  << "tMaxTeamsSlider"
+                                  << ""
+                                  << "2.5"
+                                  << "2" << 2;
+    QTest::newRow("3.5 to 4") << "tMaxTeams"
+                              << "tMaxTeamsSlider"
+                              << ""
+                              << "3.5"
+                              << "4" << 4;
+    QTest::newRow("skill 1.5") << skill << skillBar << ""
+                               << "1.5"
+                               << "1.5" << 150;
+    QTest::newRow("skill 0.125") << skill << skillBar << ""
+                                 << "0.125"
+                                 << ".12" << 12;
+    QTest::newRow("skill 1.000000") << skill << skillBar << ""
+                                    << "1.000000"
+                                    << "1" << 100;
+    QTest::newRow("skill 1. at 100") << skill << skillBar << "1"
+                                     << "1."
+                                     << "1." << 100;
+    QTest::newRow("skill .07") << skill << skillBar << ""
+                               << "0.07"
+                               << ".07" << 7;
+    QTest::newRow("above the end") << players << playersBar << ""
+                                   << "25"
+                                   << "25" << 20;
+    QTest::newRow("below 0") << players << playersBar << "5"
+                             << "-3"
+                             << "-3" << 0;
+    QTest::newRow("dm spectators end at 500") << "dmMaxSpectators"
+                                              << "dmMaxSpectatorsSlider"
+                                              << ""
+                                              << "600"
+                                              << "600" << 500;
+    QTest::newRow("team spectators reach 5000") << "tMaxSpectators"
+                                                << "tMaxSpectatorsSlider"
+                                                << ""
+                                                << "600"
+                                                << "600" << 600;
+    QTest::newRow("skill 400") << skill << skillBar << ""
+                               << "400"
+                               << "400" << 300;
+    QTest::newRow("too large for a number")
+        << players << playersBar << "" << QString(400, u'9') << QString(400, u'9') << 20;
+    QTest::newRow("map number") << "MapNum"
+                                << "MapNumSlider"
+                                << ""
+                                << "31"
+                                << "31" << 31;
+    QTest::newRow("percent") << "tFriendlyFireScale"
+                             << "tFriendlyFireScaleSlider"
+                             << ""
+                             << "101"
+                             << "101" << 100;
+}
+
+void TestSettingsTabs::numericTyping()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, barName);
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, position);
+    edit(box)->setText(start);
+    edit(box)->setText(typed);
+    QCOMPARE(edit(box)->text(), shown);
+    QCOMPARE(bar(barName)->value(), position);
+}
+
+void TestSettingsTabs::numericBars_data()
+{
+    QTest::addColumn<QString>("barName");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown");
+    const int down = QAbstractSlider::SliderSingleStepAdd;
+    const int up = QAbstractSlider::SliderSingleStepSub;
+    const int page = QAbstractSlider::SliderPageStepAdd;
+    QTest::newRow("skill arrow") << "BotSkillsSlider(0)"
+                                 << "BotSkills(0)" << 0 << down << 20 << ".2";
+    QTest::newRow("skill arrow up at 0") << "BotSkillsSlider(0)"
+                                         << "BotSkills(0)" << 0 << up << 0 << "";
+    QTest::newRow("skill arrow to 1.2") << "BotSkillsSlider(0)"
+                                        << "BotSkills(0)" << 100 << down << 120 << "1.2";
+    QTest::newRow("goal arrow") << "tGoalTeamScoreSlider"
+                                << "tGoalTeamScore" << 0 << down << 5 << "5";
+    QTest::newRow("goal track") << "tGoalTeamScoreSlider"
+                                << "tGoalTeamScore" << 0 << page << 5 << "5";
+    QTest::newRow("frag track") << "dmFraglimitSlider"
+                                << "dmFragLimit" << 0 << page << 5 << "5";
+    QTest::newRow("spectators arrow") << "dmMaxSpectatorsSlider"
+                                      << "dmMaxSpectators" << 0 << down << 1 << "1";
+    QTest::newRow("map number at 31") << "MapNumSlider"
+                                      << "MapNum" << 31 << down << 31 << "31";
+}
+
+void TestSettingsTabs::numericBars()
+{
+    QFETCH(QString, barName);
+    QFETCH(QString, box);
+    QFETCH(int, start);
+    QFETCH(int, action);
+    QFETCH(int, position);
+    QFETCH(QString, shown);
+    if (start)
+        bar(barName)->setValue(start);
+    bar(barName)->triggerAction(static_cast<QAbstractSlider::SliderAction>(action));
+    QCOMPARE(bar(barName)->value(), position);
+    QCOMPARE(edit(box)->text(), shown);
+}
+
+void TestSettingsTabs::dragFollowsLiveOnlyForMaxPlayers()
+{
+    for (const char* name : {"dmMaxPlayers", "dmInitialBots"}) {
+        QScrollBar* slider = bar(QString::fromLatin1(name) + QStringLiteral("Slider"));
+        slider->setSliderDown(true);
+        slider->setSliderPosition(7);
+        const bool live = qstrcmp(name, "dmMaxPlayers") == 0;
+        QCOMPARE(edit(QString::fromLatin1(name))->text(), live ? QStringLiteral("7") : QString());
+        slider->setSliderDown(false);
+        QCOMPARE(edit(QString::fromLatin1(name))->text(), QStringLiteral("7"));
+    }
+}
+
+void TestSettingsTabs::skinPackage()
+{
+    m_window->tabs()->setCurrentIndex(2);
+    const QByteArray preferences = readBytes(resolveIniPath(QStringLiteral("win.ini")));
+    combo(QStringLiteral("BotSkins(4)"))->addItem(QStringLiteral("Keep"));
+    m_prompts->fileAnswers = {m_game->folder() + QStringLiteral("Textures/Male3Blue.vtx")};
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Package(5)")), Qt::LeftButton);
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].request.title, QStringLiteral("Select Skin Package"));
+    QCOMPARE(m_prompts->calls[0].request.pattern, QStringLiteral("*.vtx"));
+    QCOMPARE(QDir(m_prompts->calls[0].request.folder).canonicalPath(),
+             QDir(m_game->folder() + QStringLiteral("Textures")).canonicalPath());
+    QComboBox* skins = combo(QStringLiteral("BotSkins(5)"));
+    QCOMPARE(skins->count(), 2);
+    QCOMPARE(skins->itemText(0), QStringLiteral("Male3Blue"));
+    QCOMPARE(skins->itemText(1), QStringLiteral("Male3Dark"));
+    QCOMPARE(skins->currentText(), QStringLiteral("Male3Blue"));
+    QCOMPARE(combo(QStringLiteral("BotSkins(4)"))->count(), 1);
+    QCOMPARE(combo(QStringLiteral("BotSkins(6)"))->count(), 0);
+
+    // A cancelled pick changes nothing.
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Package(5)")), Qt::LeftButton);
+    QCOMPARE(skins->count(), 2);
+    QCOMPARE(skins->currentText(), QStringLiteral("Male3Blue"));
+    QCOMPARE(readBytes(resolveIniPath(QStringLiteral("win.ini"))), preferences);
+}
+
+void TestSettingsTabs::mapSlot_data()
+{
+    QTest::addColumn<QString>("chosen"); // below the game folder, or "-" for a cancel, or outside it
+    QTest::addColumn<bool>("outside");
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("in Maps") << "Maps/DMArena.vnk" << false << "DMArena.vnk";
+    QTest::newRow("in a subfolder") << "Maps/Extra/DMX.vnk" << false
+                                    << QDir::toNativeSeparators(QStringLiteral("Extra/DMX.vnk"));
+    QTest::newRow("cancelled") << "-" << false << "";
+    QTest::newRow("outside Maps") << "System/Varnok.ini" << true << "old.vnk";
+}
+
+void TestSettingsTabs::mapSlot()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, outside);
+    QFETCH(QString, slot);
+    QDir().mkpath(m_game->folder() + QStringLiteral("Maps/Extra"));
+    writeBytes(m_game->folder() + QStringLiteral("Maps/Extra/DMX.vnk"), "map");
+    m_window->tabs()->setCurrentIndex(4);
+    QLineEdit* target = edit(QStringLiteral("Maps(20)"));
+    target->setText(QStringLiteral("old.vnk"));
+    if (chosen != u"-")
+        m_prompts->fileAnswers = {QDir::toNativeSeparators(m_game->folder() + chosen)};
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(m_prompts->calls.size(), outside ? 2 : 1);
+    QCOMPARE(m_prompts->calls[0].request.title, QStringLiteral("Select DMMap"));
+    QCOMPARE(m_prompts->calls[0].request.pattern, QStringLiteral("DM*.vnk"));
+    QCOMPARE(QDir(m_prompts->calls[0].request.folder).canonicalPath(),
+             QDir(m_game->folder() + QStringLiteral("Maps")).canonicalPath());
+    QCOMPARE(target->text(), slot);
+    if (outside) {
+        QCOMPARE(m_prompts->calls[1].kind, QStringLiteral("critical"));
+        QVERIFY(m_prompts->calls[1].text.contains(QDir::toNativeSeparators(m_game->folder() + chosen)));
+    }
+}
+
+void TestSettingsTabs::sendFavorite()
+{
+    m_window->tabs()->setCurrentIndex(3);
+    edit(QStringLiteral("Aliases(2)"))->setText(QStringLiteral("Alias"));
+    edit(QStringLiteral("Favorites(2)"))->setText(QStringLiteral("203.0.113.5:7777"));
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("SendFavorites(2)")), Qt::LeftButton);
+    QCOMPARE(edit(QStringLiteral("server_site_name_com"))->text(), QStringLiteral("203.0.113.5:7777"));
+    QCOMPARE(m_window->tabs()->currentIndex(), 3);
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void TestSettingsTabs::unsavedEdits_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("answer"); // 0 save, 1 discard, 2 cancel; -1 nothing edited
+    for (const char* path : {"exit", "close", "open", "launch"}) {
+        QTest::addRow("%s, save", path) << path << 0;
+        QTest::addRow("%s, discard", path) << path << 1;
+        QTest::addRow("%s, cancel", path) << path << 2;
+        QTest::addRow("%s, nothing edited", path) << path << -1;
+    }
+}
+
+void TestSettingsTabs::unsavedEdits()
+{
+    QFETCH(QString, path);
+    QFETCH(int, answer);
+    const QString mine = m_game->outside(QStringLiteral("Mine.ini"));
+    writeBytes(mine, "[VarnokI.DeathMatchGame]\r\nMaxPlayers=3\r\n");
+    openFile(mine);
+    const QByteArray before = readBytes(mine);
+    if (answer >= 0)
+        edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("7"));
+    m_prompts->calls.clear();
+    m_prompts->askAnswers = {answer};
+    const QString other = m_game->outside(QStringLiteral("Other.ini"));
+    writeBytes(other, "[VarnokI.DeathMatchGame]\r\nMaxPlayers=11\r\n");
+    m_prompts->fileAnswers = {other};
+
+    bool goesOn = true;
+    if (path == u"exit")
+        trigger("Exit");
+    else if (path == u"close")
+        m_window->close();
+    else if (path == u"open")
+        trigger("OpenINI");
+    else
+        goesOn = m_window->confirmDiscardOrSave();
+
+    const bool asked = answer >= 0;
+    const bool proceeds = answer != 2;
+    QCOMPARE(!m_prompts->calls.isEmpty() && m_prompts->calls[0].kind == u"ask", asked);
+    if (asked)
+        QCOMPARE(m_prompts->calls[0].buttons,
+                 (QStringList{QStringLiteral("&Save"), QStringLiteral("&Discard"), QStringLiteral("Cancel")}));
+    QCOMPARE(hasLine(mine, "MaxPlayers=7"), answer == 0);
+    if (answer != 0)
+        QCOMPARE(readBytes(mine), before);
+    if (path == u"exit" || path == u"close")
+        QCOMPARE(m_window->isVisible(), !proceeds);
+    else if (path == u"open")
+        QCOMPARE(edit(QStringLiteral("dmMaxPlayers"))->text(), proceeds ? QStringLiteral("11") : QStringLiteral("7"));
+    else
+        QCOMPARE(goesOn, proceeds);
+    // Once answered, the next command does not ask again.
+    if (proceeds && path == u"launch") {
+        m_prompts->calls.clear();
+        QVERIFY(m_window->confirmDiscardOrSave());
+        QVERIFY(m_prompts->calls.isEmpty());
+    }
+}
+
+void TestSettingsTabs::screenReaderNames()
+{
+    const QList<QPair<const char*, const char*>> expected = {
+        {"dmMultiPlayerBots", "MultiPlayerBots"},
+        {"dmAutoAim", "AutoAim"},
+        {"dmMaxPlayers", "MaxPlayers"},
+        {"dmMaxPlayersSlider", "MaxPlayers slider"},
+        {"dmFragLimit", "FragLimit"},
+        {"dmFraglimitSlider", "FragLimit slider"},
+        {"dmAdminPassword", "AdminPassword"},
+        {"dkMaxSpectators", "MaxSpectators"},
+        {"dkMaxSpectatorsSlider", "MaxSpectators slider"},
+        {"tFriendlyFireScale", "FriendlyFireScale"},
+        {"tFriendlyFireScaleSlider", "FriendlyFireScale slider"},
+        {"tSpawnInTeamArea", "SpawnInTeamArea"},
+        {"cNoFriendlyFire", "NoFriendlyFire"},
+        {"kAdminPassword", "AdminPassword"},
+        {"Frame5", "VarnokI.DeathMatchGame"},
+        {"OpenINIFile", "Opened INI File"},
+        {"AdjustSkill", "AdjustSkill"},
+        {"RandomOrder", "RandomOrder"},
+        {"BotNames(0)", "Bot 1 name"},
+        {"BotTeams(0)", "Bot 1 team"},
+        {"BotSkills(0)", "Bot 1 skill"},
+        {"BotSkillsSlider(0)", "Bot 1 skill slider"},
+        {"BotSkins(0)", "Bot 1 skin"},
+        {"Package(0)", "Bot 1 skin package"},
+        {"BotSkillsSlider(14)", "Bot 15 skill slider"},
+        {"Aliases(0)", "Favorite 1 alias"},
+        {"Favorites(0)", "Favorite 1 address"},
+        {"SendFavorites(0)", "Send favorite 1 to the command line"},
+        {"Favorites(11)", "Favorite 12 address"},
+        {"Maps(3)", "Maps[3]"},
+        {"Maps(31)", "Maps[31]"},
+        {"MapNum", "MapNum"},
+        {"MapNumSlider", "MapNum slider"},
+    };
+    for (const auto& [control, name] : expected) {
+        QWidget* widget = m_window->control(QString::fromLatin1(control));
+        QVERIFY2(widget, control);
+        QCOMPARE(widget->accessibleName(), QString::fromLatin1(name));
+    }
+    // Every control of the four tabs has one.
+    for (int tab = 1; tab <= 4; ++tab) {
+        for (QWidget* widget : m_window->tabs()->widget(tab)->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                qobject_cast<QComboBox*>(widget) || qobject_cast<QScrollBar*>(widget) ||
+                qobject_cast<QPushButton*>(widget)) {
+                if (widget->objectName().isEmpty()) // a combo box's own line edit
+                    continue;
+                QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TestSettingsTabs)
+#include "TestSettingsTabs.moc"
