@@ -1,6 +1,8 @@
 #include "app/ProgramOptions.h"
 
 #include "app/AppInfo.h"
+#include "app/LaunchPlan.h"
+#include "app/Launcher.h"
 #include "ini/IniAccess.h"
 #include "options/CommandLine.h"
 #include "options/OptionEdits.h"
@@ -135,6 +137,22 @@ void printCommandLine(bool showPassword)
     print(stdout, composeCommandLine(options, store.readText(QString::fromLatin1(kVarnokPathKey))) + u'\n');
 }
 
+// Starts the game as the window's launch does, with the stored options; a stored folder without the game is an
+// error here rather than a dialog, since no one may be there to answer it.
+int launchGame()
+{
+    const PreferenceStore store;
+    const LaunchOptions options = restoreOptions(store.readOptions());
+    const QString folder = store.readText(QString::fromLatin1(kVarnokPathKey));
+    if (folder.isEmpty())
+        return fail(Refused, QStringLiteral("no game folder is stored; store one with --set VarnokPath=FOLDER"));
+    const LaunchPlan plan = planLaunch(composeCommandLine(options, folder), folder);
+    ProcessLauncher launcher;
+    if (const std::optional<QString> problem = launcher.start(plan))
+        return fail(Refused, QStringLiteral("Varnok could not be started.\n") + *problem);
+    return Done;
+}
+
 } // namespace
 
 bool asksForCommandLine(const QStringList& arguments)
@@ -192,7 +210,7 @@ int runProgramOptions(const QStringList& arguments)
     if (parser.isSet(printOption))
         printCommandLine(parser.isSet(showPasswordOption));
     if (parser.isSet(launchOption))
-        return fail(Refused, QStringLiteral("--launch is not yet available"));
+        return launchGame();
     return Done;
 }
 

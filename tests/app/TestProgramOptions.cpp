@@ -22,6 +22,7 @@ private slots:
     void passwordMasked();
     void refusals_data();
     void refusals();
+    void launch();
 
 private:
     struct Run {
@@ -212,7 +213,8 @@ void TestProgramOptions::refusals_data()
                                     << QStringLiteral("extra");
     QTest::newRow("show password alone") << QStringList{QStringLiteral("--show-password")} << 2
                                          << QStringLiteral("--print-command-line");
-    QTest::newRow("launch") << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("not yet available");
+    QTest::newRow("launch without a game folder")
+        << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("VarnokPath");
 }
 
 void TestProgramOptions::refusals()
@@ -228,6 +230,36 @@ void TestProgramOptions::refusals()
     QVERIFY2(r.err.contains(errorMentions), qPrintable(r.err));
     QCOMPARE(r.out, QString());
     QCOMPARE(readBytes(storePath()), before); // nothing stored, not even the pairs before the refused one
+}
+
+// The stand-in game records its arguments; the folder's name holds a blank, which must stay inside one path.
+void TestProgramOptions::launch()
+{
+    QTemporaryDir games;
+    const QString folder = games.filePath(QStringLiteral("My Games/Varnok")) + u'/';
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    const QString record = games.filePath(QStringLiteral("args.txt"));
+    const QString game = folder + QStringLiteral("System/Varnok.exe");
+    writeBytes(game, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() +
+                         ".tmp'\nmv '" + record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n");
+    QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QCOMPARE(tolvo({QStringLiteral("--set=VarnokPath=") + folder, QStringLiteral("--set=levelname=DMArena"),
+                    QStringLiteral("--set=name=Ann"), QStringLiteral("--set=nosound=1")})
+                 .exitCode,
+             0);
+    const Run r = tolvo({QStringLiteral("--launch")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QCOMPARE(QString::fromUtf8(readBytes(record)), QStringLiteral("DMArena?name=Ann\n-nosound\n"));
+
+    // The folder is stored but the game is gone: an error with the reason, not a dialog.
+    QVERIFY(QFile::remove(game));
+    const Run missing = tolvo({QStringLiteral("--launch")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.err.contains(QStringLiteral("could not be started")) && missing.err.contains(u"Varnok.exe"),
+             qPrintable(missing.err));
 }
 
 QTEST_GUILESS_MAIN(TestProgramOptions)
