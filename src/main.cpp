@@ -1,8 +1,10 @@
 #include "app/AppInfo.h"
 #include "app/Launcher.h"
 #include "ui/AppIcon.h"
+#include "ui/KeychainStore.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
+#include "ui/StartUp.h"
 
 #include <QApplication>
 
@@ -16,6 +18,9 @@ int main(int argc, char* argv[])
     ProcessLauncher launcher;
     MainWindow window(prompts, launcher);
     prompts.setParent(&window);
+    KeychainStore secrets;
+    if (!startUp(window, &secrets))
+        return 0; // the user gave up locating the game
     window.show();
     return QApplication::exec();
 }

@@ -7,7 +7,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class GameFolderLocator;
 class Launcher;
+class OptionReactions;
 class Prompts;
 class QAction;
 class QTabWidget;
@@ -25,6 +27,8 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     AboutBox* aboutBox() const { return m_about; }
     double twipScale() const { return m_scale; } // pixels per twip
+    OptionReactions* optionReactions() const { return m_optionReactions; }
+    GameFolderLocator* gameFolderLocator() const { return m_gameFolder; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,4 +51,6 @@ private:
     QHash<QString, QAction*> m_actions;
     QPointer<AboutBox> m_about;
     double m_scale = 1.0 / 15;
+    OptionReactions* m_optionReactions = nullptr;
+    GameFolderLocator* m_gameFolder = nullptr;
 };
