@@ -22,6 +22,7 @@ void addItemsKeepingText(QComboBox& combo, const QStringList& items)
     const QSignalBlocker quiet(combo);
     const QString text = combo.currentText();
     combo.addItems(items);
+    combo.setCurrentIndex(-1); // adding to an empty list would choose its first item
     combo.setEditText(text);
 }
 
