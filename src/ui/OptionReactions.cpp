@@ -136,7 +136,10 @@ void OptionReactions::refreshCmdLine()
     if (!launch.options.text(kPassword).isEmpty())
         launch.options.setText(kPassword, QString::fromLatin1(kMaskedPassword));
     auto* box = qobject_cast<QPlainTextEdit*>(m_window.control(QStringLiteral("CommandLine")));
-    box->setPlainText(composeCommandLine(launch.options, launch.gameFolder));
+    // Setting the text lays the box out anew, and start-up recomposes many times over: only a new line is set.
+    const QString line = composeCommandLine(launch.options, launch.gameFolder);
+    if (box->toPlainText() != line)
+        box->setPlainText(line);
 }
 
 void OptionReactions::react(const LaunchField& field)
