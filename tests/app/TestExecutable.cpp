@@ -1,6 +1,7 @@
-// Runs the real program as a new user would: a fresh configuration folder, no game anywhere, no session bus. It
-// must ask for the game before any window of its own shows, and give up cleanly when the user does. The test
-// answers the dialogs the way a user closes them, through the X server the program draws on.
+// Runs the real program on a desktop without a session bus (so no secret service): as a new user without the game,
+// it must ask for the game before any window of its own shows and give up cleanly when the user does; with the game
+// stored it must come up in full, the password restored. The test closes each window the way a user closes it,
+// through the X server the program draws on.
 
 #include <QDir>
 #include <QProcess>
@@ -38,14 +39,34 @@ class TestExecutable : public QObject {
     Q_OBJECT
 
 private slots:
-    void newUserWithoutGameQuits();
+    void runAndClose_data();
+    void runAndClose();
 };
 
-void TestExecutable::newUserWithoutGameQuits()
+void TestExecutable::runAndClose_data()
 {
+    QTest::addColumn<bool>("gameStored");
+    QTest::newRow("new user without the game quits") << false;
+    QTest::newRow("stored game folder starts in full") << true;
+}
+
+void TestExecutable::runAndClose()
+{
+    QFETCH(bool, gameStored);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("elsewhere")));
+    const QString game = home.filePath(QStringLiteral("game/"));
+    const QString prefsPath = home.filePath(QStringLiteral("config/Tolvo/win.ini"));
+    if (gameStored) {
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("game/System")));
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Tolvo")));
+        QFile exe(game + QStringLiteral("System/Varnok.exe"));
+        QVERIFY(exe.open(QIODevice::WriteOnly));
+        QFile prefs(prefsPath);
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write("[Tolvo]\nVarnokPath=" + game.toUtf8() + "\npassword=pw\nname=Ann\n");
+    }
 
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
@@ -113,12 +134,19 @@ void TestExecutable::newUserWithoutGameQuits()
     }
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+    QFile prefs(prefsPath);
+    QVERIFY(prefs.open(QIODevice::ReadOnly));
+    const QByteArray stored = prefs.readAll().replace("\r\n", "\n");
+    if (gameStored) {
+        QCOMPARE(seen, QStringList{QStringLiteral("VarnokManager - ") + game});
+        // Without a secret service the password stays in the file, where it was.
+        QVERIFY(stored.contains("\npassword=pw\n"));
+        return;
+    }
     // The locate dialog, then the message titled with the program's title; the main window never.
     QCOMPARE(seen, (QStringList{QStringLiteral("Locate Varnok.exe"), QStringLiteral("Tolvo")}));
     // The empty folder that the first run tried is remembered; nothing else is.
-    QFile prefs(home.filePath(QStringLiteral("config/Tolvo/win.ini")));
-    QVERIFY(prefs.open(QIODevice::ReadOnly));
-    QCOMPARE(prefs.readAll().replace("\r\n", "\n").trimmed(), QByteArray("[Tolvo]\nVarnokPath="));
+    QCOMPARE(stored.trimmed(), QByteArray("[Tolvo]\nVarnokPath="));
 }
 
 QTEST_GUILESS_MAIN(TestExecutable)

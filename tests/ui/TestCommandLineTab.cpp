@@ -54,6 +54,7 @@ private slots:
     void levelPicker();
     void skinPackagePicker_data();
     void skinPackagePicker();
+    void pickerWithoutItsFolderKeepsTheChoice();
     void fileNamePickersAndClearButtons();
     void clickIntoFieldOpensPicker();
 
@@ -592,6 +593,19 @@ void TestCommandLineTab::skinPackagePicker()
     m_window->findChild<OptionPickers*>()->pickSkinPackage();
     QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Pack.vtx"));
     QCOMPARE(combo("skin")->count(), skins.size());
+}
+
+void TestCommandLineTab::pickerWithoutItsFolderKeepsTheChoice()
+{
+    startInGame();
+    QVERIFY(QDir(m_game + QStringLiteral("Textures")).removeRecursively());
+    makeFile(m_game + QStringLiteral("Loose.vtx"));
+    m_prompts->fileAnswers.append(m_game + QStringLiteral("Loose.vtx"));
+    m_window->findChild<OptionPickers*>()->pickSkinPackage();
+    // The dialog opens in the game folder instead, and what the user picked there counts.
+    QCOMPARE(m_prompts->calls.first().request.folder, QDir::cleanPath(m_game));
+    QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Loose.vtx"));
+    QCOMPARE(pref("SkinPack"), QStringLiteral("Loose.vtx"));
 }
 
 void TestCommandLineTab::fileNamePickersAndClearButtons()
