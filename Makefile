@@ -1,6 +1,6 @@
 # Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
 BUILD ?= build
-PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth \
+PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libxcb1-dev fonts-dejavu-core xvfb xauth \
 	desktop-file-utils appstream dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

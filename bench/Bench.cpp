@@ -1,5 +1,6 @@
-// Measures opening and saving a game settings file and one preference write, each against the least work that any
-// implementation must do on the same files in the same run, and prints the ratios.
+// Measures opening and saving a game settings file, one preference write and the program's start-up, each against
+// the least work that any implementation must do on the same files (or the emptiest window) in the same run, and
+// prints the ratios.
 
 #include "app/Launcher.h"
 #include "app/Prompts.h"
@@ -8,16 +9,22 @@
 #include "ini/IniAccess.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsCommands.h"
+#include "ui/StartUp.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -84,12 +91,71 @@ public:
     }
 };
 
+// Showing ends when the window system has exposed the window and it has painted.
+void waitUntilShown(QWidget& window)
+{
+    window.show();
+    QWindow* handle = window.windowHandle();
+    for (int i = 0; i < 1000 && handle && !handle->isExposed(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+// The least any program with this window's frame must do before it shows: a main window with a menu and five tabs.
+std::unique_ptr<QWidget> showEmptyWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    auto* tabs = new QTabWidget(window.get());
+    for (int i = 0; i < 5; ++i)
+        tabs->addTab(new QWidget, QStringLiteral("Tab %1").arg(i));
+    window->setCentralWidget(tabs);
+    waitUntilShown(*window);
+    return window;
+}
+
+// The program's start: the window built, every option restored from the preferences, the game found, shown.
+std::unique_ptr<QWidget> showStartedWindow(Prompts& prompts, Launcher& launcher)
+{
+    auto window = std::make_unique<MainWindow>(prompts, launcher);
+    if (!startUp(*window, nullptr))
+        std::abort(); // the fixture holds the game; a dialog here would measure the user
+    waitUntilShown(*window);
+    return window;
+}
+
+// Like measure(), for windows: each is timed until it shows, and closed outside the time.
+std::pair<double, double> measureShown(int rounds, const std::function<std::unique_ptr<QWidget>()>& floor,
+                                       const std::function<std::unique_ptr<QWidget>()>& subject)
+{
+    std::unique_ptr<QWidget> keep;
+    auto timed = [&](const std::function<std::unique_ptr<QWidget>()>& show) {
+        keep.reset();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        keep = show();
+        return timer.nsecsElapsed() / 1000.0;
+    };
+    std::vector<double> f, s;
+    for (int i = 0; i < rounds + 2; ++i) {
+        const double tf = timed(floor);
+        const double ts = timed(subject);
+        if (i >= 2) {
+            f.push_back(tf);
+            s.push_back(ts);
+        }
+    }
+    return {median(f), median(s)};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The window is filled, never shown: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Without a display the windows are drawn offscreen, so that the benchmark runs anywhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
@@ -175,7 +241,23 @@ int main(int argc, char* argv[])
                    100, [&] { sink = sink + readSettings(files[floorTurn++ % 2]).size(); },
                    [&] { sink = sink + window.settingsCommands()->openFile(files[turn++ % 2]); }));
 
-    std::printf("goals: open <= 3, save <= 3, pref <= 2, window <= 1.5\n");
-    std::printf("ratios: open=%.2f save=%.2f pref=%.2f window=%.2f\n", open, save, pref, windowOpen);
+
+    // Start-up reads its own preferences, which name the fixture's game folder and set a few options.
+    const QString config = dir + QStringLiteral("/startup-config");
+    QDir().mkpath(config + QStringLiteral("/Tolvo"));
+    QDir().mkpath(gameFolder + QStringLiteral("System"));
+    writeFileAtomically(gameFolder + QStringLiteral("System/Varnok.exe"), "MZ");
+    writeFileAtomically(config + QStringLiteral("/Tolvo/win.ini"),
+                        "[Tolvo]\r\nVarnokPath=" + gameFolder.toUtf8() +
+                            "\r\nname=Player\r\nlevelname=DMArena\r\ngame=VarnokI.DeathMatchGame\r\n"
+                            "listen=1\r\nnosound=1\r\nLOGfile=server.log\r\nPORT=7777\r\n");
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    const double startup =
+        report("start-up (window shown)",
+               measureShown(20, showEmptyWindow, [&] { return showStartedWindow(prompts, launcher); }));
+
+    std::printf("goals: open <= 3, save <= 3, pref <= 2, window <= 1.5, startup <= 1.3\n");
+    std::printf("ratios: open=%.2f save=%.2f pref=%.2f window=%.2f startup=%.2f\n", open, save, pref, windowOpen,
+                startup);
     return 0;
 }

@@ -2,8 +2,10 @@
 #include "app/Launcher.h"
 #include "app/ProgramOptions.h"
 #include "ui/AppIcon.h"
+#include "ui/KeychainStore.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
+#include "ui/StartUp.h"
 
 #include <QApplication>
 
@@ -20,6 +22,9 @@ int main(int argc, char* argv[])
     ProcessLauncher launcher;
     MainWindow window(prompts, launcher);
     prompts.setParent(&window);
+    KeychainStore secrets;
+    if (!startUp(window, &secrets))
+        return 0; // the user gave up locating the game
     window.show();
     return QApplication::exec();
 }

@@ -6,6 +6,8 @@
 #include "app/Prompts.h"
 #include "ini/FileSystem.h"
 #include "options/CommandLine.h"
+#include "ui/MainWindow.h"
+#include "ui/OptionReactions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,22 +22,7 @@ constexpr int kLogLines = 10;
 
 } // namespace
 
-LaunchOptions gatherLaunchOptions(const QWidget& window)
-{
-    LaunchOptions options;
-    for (const LaunchField& field : launchFields()) {
-        const QString name = field.controlName();
-        if (const auto* edit = window.findChild<QLineEdit*>(name))
-            options.setText(name, edit->text());
-        else if (const auto* combo = window.findChild<QComboBox*>(name))
-            options.setText(name, combo->currentText());
-        else if (const auto* check = window.findChild<QCheckBox*>(name))
-            options.setChecked(name, check->isChecked());
-    }
-    return options;
-}
-
-LaunchCommands::LaunchCommands(QWidget& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
+LaunchCommands::LaunchCommands(MainWindow& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
                                LaunchHooks hooks)
     : QObject(&window), m_window(window), m_prompts(prompts), m_launcher(launcher), m_closeOnLaunch(closeOnLaunch)
 {
@@ -46,13 +33,9 @@ void LaunchCommands::setHooks(LaunchHooks hooks)
 {
     m_hooks = std::move(hooks);
     if (!m_hooks.options)
-        m_hooks.options = [this] { return gatherLaunchOptions(m_window); };
-    if (!m_hooks.gameFolder) {
-        m_hooks.gameFolder = [this] {
-            const auto* path = m_window.findChild<QLineEdit*>(QStringLiteral("VarnokPath"));
-            return path ? path->text() : QString();
-        };
-    }
+        m_hooks.options = [this] { return currentLaunch(m_window).options; };
+    if (!m_hooks.gameFolder)
+        m_hooks.gameFolder = [this] { return currentLaunch(m_window).gameFolder; };
     if (!m_hooks.offerSaveBeforeLaunch)
         m_hooks.offerSaveBeforeLaunch = [] {};
     if (!m_hooks.confirmUnsavedEdits)

@@ -9,13 +9,14 @@
 #include <functional>
 
 class Launcher;
+class MainWindow;
 class Prompts;
 class QAction;
 class QWidget;
 
 // What the command line and the game settings provide to the launch commands.
 struct LaunchHooks {
-    // The options with their real texts (the password unmasked). Defaults to reading the window's controls.
+    // The options with their real texts (the password unmasked). Defaults to the window's controls.
     std::function<LaunchOptions()> options = {};
     // The game folder. Defaults to the text of VarnokPath.
     std::function<QString()> gameFolder = {};
@@ -30,7 +31,7 @@ struct LaunchHooks {
 class LaunchCommands : public QObject {
     Q_OBJECT
 public:
-    LaunchCommands(QWidget& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
+    LaunchCommands(MainWindow& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
                    LaunchHooks hooks = {});
 
     void setHooks(LaunchHooks hooks);
@@ -44,13 +45,10 @@ private:
     void restoreWindow();
     void reportEarlyEnd(const QString& gameFolder, const QString& logOption, int status, bool crashed);
 
-    QWidget& m_window;
+    MainWindow& m_window;
     Prompts& m_prompts;
     Launcher& m_launcher;
     QAction& m_closeOnLaunch;
     LaunchHooks m_hooks;
     PreferenceStore m_store;
 };
-
-// The launch options as the window's controls hold them, found by their names.
-LaunchOptions gatherLaunchOptions(const QWidget& window);

@@ -5,11 +5,15 @@
 #include "app/Prompts.h"
 #include "options/LaunchOptions.h"
 #include "ui/AboutBox.h"
+#include "ui/AccessibleNames.h"
 #include "ui/AppIcon.h"
 #include "ui/LaunchCommands.h"
 #include "ui/NumberPair.h"
 #include "ui/SettingsCommands.h"
 #include "ui/SettingsTabs.h"
+#include "ui/GameFolderLocator.h"
+#include "ui/OptionPickers.h"
+#include "ui/OptionReactions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,6 +144,10 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
     };
     hooks.confirmUnsavedEdits = [this] { return m_settings->confirmDiscardOrSave(); };
     m_launchCommands->setHooks(std::move(hooks));
+    m_optionReactions = new OptionReactions(*this);
+    m_gameFolder = new GameFolderLocator(*this, m_prompts, *m_optionReactions);
+    new OptionPickers(*this, m_prompts, *m_optionReactions, *m_gameFolder);
+    nameCommandLineControls(*this);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::applyTabRule);
     m_tabs->setCurrentIndex(0);

@@ -7,8 +7,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class GameFolderLocator;
 class Launcher;
 class LaunchCommands;
+class OptionReactions;
 class Prompts;
 class QAction;
 class QTabWidget;
@@ -28,6 +30,8 @@ public:
     AboutBox* aboutBox() const { return m_about; }
     LaunchCommands* launchCommands() const { return m_launchCommands; }
     double twipScale() const { return m_scale; } // pixels per twip
+    OptionReactions* optionReactions() const { return m_optionReactions; }
+    GameFolderLocator* gameFolderLocator() const { return m_gameFolder; }
 
     // Save as with a proposed name (the launch proposes the opened file); true when the settings were written.
     bool saveAs(const QString& proposedName);
@@ -58,4 +62,6 @@ private:
     LaunchCommands* m_launchCommands = nullptr;
     SettingsCommands* m_settings = nullptr;
     double m_scale = 1.0 / 15;
+    OptionReactions* m_optionReactions = nullptr;
+    GameFolderLocator* m_gameFolder = nullptr;
 };

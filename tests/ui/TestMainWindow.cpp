@@ -382,9 +382,12 @@ void TestMainWindow::helpTextsCharacterForCharacter()
                                                 "header for each package. "));
     QCOMPARE(shown("Command37"), QStringLiteral("Specifies the skin of the player from the Skin Package."));
     QCOMPARE(shown("Command38"), QStringLiteral("Enable all players administrative access to the server. "));
-    // The three small buttons beside the file fields are not help buttons.
-    for (const char* button : {"Command39", "Command40", "Command41"})
-        QVERIFY(shown(button).isEmpty());
+    // The three small buttons beside the file fields are not help buttons (the "..." button opens a file dialog).
+    for (const char* button : {"Command39", "Command40", "Command41"}) {
+        shown(button);
+        for (const FakePrompts::Call& call : std::as_const(m_prompts->calls))
+            QVERIFY2(call.kind != u"information", button);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

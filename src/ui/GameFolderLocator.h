@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class MainWindow;
+class OptionReactions;
+class Prompts;
+class QLineEdit;
+
+// The game folder: the hidden `VarnokPath` box, its reaction (caption, store, recompose), the search for the
+// game's executable below it and the "&Change VarnokPath" command.
+class GameFolderLocator : public QObject {
+    Q_OBJECT
+public:
+    GameFolderLocator(MainWindow& window, Prompts& prompts, OptionReactions& reactions);
+
+    QString folder() const;
+    void setFolder(const QString& folder); // runs the folder reaction when the text changes
+
+    // Whether System/Varnok.exe lies below `folder` (names compared without regard to case; empty: the current
+    // folder).
+    static bool holdsGame(const QString& folder);
+
+    // LocateGameFolder: asks until the executable is found. Each failed attempt is answered by "Using default
+    // location." with OK (try the default folder) and `wayOut`, the button that gives up; then false.
+    bool locate(const QString& wayOut);
+
+    // Stores the folder, captions the window and recomposes, whether or not the text changed.
+    void settle();
+
+    void changeVarnokPath();
+
+private:
+    void folderChanged(const QString& folder);
+
+    MainWindow& m_window;
+    Prompts& m_prompts;
+    OptionReactions& m_reactions;
+    QLineEdit* m_path = nullptr;
+};

@@ -1,0 +1,129 @@
+#include "ui/OptionPickers.h"
+
+#include "app/Prompts.h"
+#include "ini/FileSystem.h"
+#include "options/LaunchOptions.h"
+#include "ui/FilePick.h"
+#include "ui/GameFolderLocator.h"
+#include "ui/MainWindow.h"
+#include "ui/OptionReactions.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+OptionPickers::OptionPickers(MainWindow& window, Prompts& prompts, OptionReactions& reactions,
+                             GameFolderLocator& folder)
+    : QObject(&window), m_window(window), m_prompts(prompts), m_reactions(reactions), m_folder(folder)
+{
+    for (const char* name : {"levelname", "SkinPack", "INIfile", "READINIfile"})
+        field(QString::fromLatin1(name))->installEventFilter(this);
+    auto button = [&](const char* name) {
+        return qobject_cast<QPushButton*>(window.control(QString::fromLatin1(name)));
+    };
+    connect(button("Command39"), &QPushButton::clicked, this, [this] {
+        pickFileName(QStringLiteral("LOGfile"), QStringLiteral("Select LOG file"), QStringLiteral("*.log"));
+    });
+    connect(button("Command40"), &QPushButton::clicked, this, [this] { clear(QStringLiteral("INIfile")); });
+    connect(button("Command41"), &QPushButton::clicked, this, [this] { clear(QStringLiteral("READINIfile")); });
+}
+
+QLineEdit* OptionPickers::field(const QString& control) const
+{
+    return qobject_cast<QLineEdit*>(m_window.control(control));
+}
+
+bool OptionPickers::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click is a press and a release on the field; the dialog opens on the release, once the field has the focus.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && mouse->button() == Qt::LeftButton && edit->rect().contains(mouse->position().toPoint())) {
+            const QString name = edit->objectName();
+            if (name == u"levelname")
+                pickLevel();
+            else if (name == u"SkinPack")
+                pickSkinPackage();
+            else
+                pickFileName(name, QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void OptionPickers::finish(const QString& control)
+{
+    m_reactions.store(control);
+    m_reactions.refreshCmdLine();
+}
+
+QString OptionPickers::levelPattern() const
+{
+    // The list's own items decide, not a text that merely looks like one of them.
+    const auto* game = qobject_cast<QComboBox*>(m_window.control(QStringLiteral("game")));
+    const QStringList types = gameChoices();
+    const int chosen = game->currentText().isEmpty() ? -1 : game->findText(game->currentText(), Qt::MatchExactly);
+    if (chosen >= 0 && game->itemText(chosen) == types.first())
+        return QStringLiteral("DM*.vnk");
+    if (chosen >= 0 && game->itemText(chosen) == types.last())
+        return QStringLiteral("DK*.vnk");
+    return QStringLiteral("*.vnk");
+}
+
+void OptionPickers::pickLevel()
+{
+    const QString levelName = QStringLiteral("levelname");
+    const QString gameFolder = m_folder.folder();
+    const std::optional<QString> chosen =
+        pickGameFile(m_prompts, gameFolder, QStringLiteral("Maps"), QStringLiteral("Select Level"), levelPattern());
+    if (!chosen) {
+        field(levelName)->clear();
+        finish(levelName);
+        return;
+    }
+    // Only a level below the Maps folder has a name the game can take; cutting any other path blindly would
+    // give a wrong one.
+    const QString maps = resolveNoCase(gameFolder.isEmpty() ? QDir::currentPath() : gameFolder, QStringLiteral("Maps"));
+    const std::optional<QString> below = pathBelow(maps, *chosen);
+    if (!below) {
+        m_prompts.critical(
+            QStringLiteral("The level must lie in the game's Maps folder, %1.").arg(QDir::toNativeSeparators(maps)));
+        return;
+    }
+    // A picked level is a local one: emptying the address puts "Index.vnk" in the level, replaced right after.
+    field(QStringLiteral("server_site_name_com"))->clear();
+    field(levelName)->setText(below->chopped(qMin<qsizetype>(4, below->size())));
+    finish(levelName);
+}
+
+void OptionPickers::pickSkinPackage()
+{
+    const std::optional<QString> chosen = pickGameFile(m_prompts, m_folder.folder(), QStringLiteral("Textures"),
+                                                       QStringLiteral("Select Skin Package"), QStringLiteral("*.vtx"));
+    if (!chosen)
+        return;
+    const QString package = nameCut(*chosen);
+    field(QStringLiteral("SkinPack"))->setText(package);
+    fillSkinList(*qobject_cast<QComboBox*>(m_window.control(QStringLiteral("skin"))), m_folder.folder(), package);
+    finish(QStringLiteral("SkinPack"));
+}
+
+void OptionPickers::pickFileName(const QString& control, const QString& title, const QString& pattern)
+{
+    const std::optional<QString> chosen =
+        pickGameFile(m_prompts, m_folder.folder(), QStringLiteral("System"), title, pattern);
+    if (!chosen)
+        return;
+    field(control)->setText(nameCut(*chosen));
+    finish(control);
+}
+
+void OptionPickers::clear(const QString& control)
+{
+    field(control)->clear();
+    finish(control);
+}

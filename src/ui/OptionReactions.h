@@ -1,0 +1,54 @@
+#pragma once
+
+#include "options/LaunchOptions.h"
+#include "options/PreferenceStore.h"
+
+#include <QObject>
+#include <QString>
+
+class MainWindow;
+class SecretStore;
+class QWidget;
+
+// What a launch starts and a batch file holds: the options as the controls hold them, with the real password, and
+// the game folder.
+struct CurrentLaunch {
+    LaunchOptions options;
+    QString gameFolder;
+};
+CurrentLaunch currentLaunch(const MainWindow& window);
+
+// How the Command Line box shows a password: the same for every password, so that not even its length shows.
+inline constexpr char kMaskedPassword[] = "******";
+
+// The edit reactions of the Command Line tab: every change of a field stores it under its key at once and
+// recomposes the line, driven by the option table. Three fields do more: the server address resets the level,
+// and "?listen" and "-server" exclude each other.
+class OptionReactions : public QObject {
+    Q_OBJECT
+public:
+    explicit OptionReactions(MainWindow& window);
+
+    const PreferenceStore& preferences() const { return m_store; }
+
+    // The password goes to the secret service when one runs, else to the preference file. Null: the file.
+    void setSecretStore(SecretStore* secrets);
+    bool keepsPasswordInPreferences() const;
+    // The stored password. A password left in the preference file from a run without a secret service moves into
+    // the service, and the file keeps an empty text in its place.
+    QString storedPassword();
+
+    // Stores a field under its key in its stored form.
+    void store(const QString& control);
+    // Rebuilds the Command Line box from all fields, the password masked.
+    void refreshCmdLine();
+
+private:
+    void react(const LaunchField& field);
+    void storePassword(const QString& text);
+    void updatePasswordToolTip();
+
+    MainWindow& m_window;
+    PreferenceStore m_store;
+    SecretStore* m_secrets = nullptr;
+};

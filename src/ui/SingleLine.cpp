@@ -1,0 +1,44 @@
+#include "ui/SingleLine.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+// A validator may rewrite the text before the field takes it; the field then reports only the rewritten text.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        qsizetype kept = 0;
+        int cursor = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c == u'\r' || c == u'\n') {
+                if (i < pos)
+                    --cursor;
+                continue;
+            }
+            input[kept++] = c;
+        }
+        input.truncate(kept);
+        pos = cursor;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void keepSingleLine(QLineEdit& edit)
+{
+    edit.setValidator(new SingleLineValidator(&edit));
+}
+
+void keepSingleLine(QComboBox& combo)
+{
+    if (QLineEdit* edit = combo.lineEdit())
+        keepSingleLine(*edit);
+}

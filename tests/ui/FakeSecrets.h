@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/SecretStore.h"
+
+#include <QHash>
+
+// A secret service in memory: running or not, and one that may refuse to take a secret.
+class FakeSecretStore : public SecretStore {
+public:
+    bool available = true;
+    bool refuseWrites = false;
+    QHash<QString, QString> secrets;
+    int writes = 0;
+
+    bool isAvailable() const override { return available; }
+    std::optional<QString> read(const QString& key) override
+    {
+        if (!secrets.contains(key))
+            return std::nullopt;
+        return secrets.value(key);
+    }
+    bool write(const QString& key, const QString& value) override
+    {
+        ++writes;
+        if (refuseWrites)
+            return false;
+        secrets.insert(key, value);
+        return true;
+    }
+};

@@ -1,0 +1,729 @@
+#include "FakeSecrets.h"
+#include "Fakes.h"
+#include "TestFiles.h"
+
+#include "ini/IniAccess.h"
+#include "ui/MainWindow.h"
+#include "ui/OptionPickers.h"
+#include "ui/OptionReactions.h"
+#include "ui/StartUp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The Command Line tab through the real window: fakes answer for the user, a temporary game folder stands in for
+// the game, and every check looks at the controls, the preference file on disk and the composed line.
+class TestCommandLineTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init();
+    void cleanup();
+
+    void startUpRestores_data();
+    void startUpRestores();
+    void firstRun_data();
+    void firstRun();
+    void changeVarnokPath_data();
+    void changeVarnokPath();
+
+    void everyFieldStoresItsKey_data();
+    void everyFieldStoresItsKey();
+    void serverAddressResetsLevel();
+    void listenAndServerExcludeEachOther_data();
+    void listenAndServerExcludeEachOther();
+    void gameChosenFromList();
+    void sameValueRunsNothing();
+    void lineBreaksAreDropped();
+
+    void passwordMaskedAndKept_data();
+    void passwordMaskedAndKept();
+
+    void levelPicker_data();
+    void levelPicker();
+    void skinPackagePicker_data();
+    void skinPackagePicker();
+    void pickerWithoutItsFolderKeepsTheChoice();
+    void fileNamePickersAndClearButtons();
+    void clickIntoFieldOpensPicker();
+
+    void accessibleNames_data();
+    void accessibleNames();
+
+private:
+    QString pref(const char* key) const
+    {
+        return QString::fromUtf8(ReadIniValue("Tolvo", key, resolveIniPath(QStringLiteral("win.ini"))));
+    }
+    bool prefFileHas(const QByteArray& line) const
+    {
+        return readBytes(resolveIniPath(QStringLiteral("win.ini"))).split('\n').contains(line);
+    }
+    void storePrefs(const QByteArray& lines)
+    {
+        QDir().mkpath(configFolder());
+        writeBytes(resolveIniPath(QStringLiteral("win.ini")), "[Tolvo]\n" + lines);
+    }
+    QLineEdit* edit(const char* name) const { return m_window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QComboBox* combo(const char* name) const { return m_window->findChild<QComboBox*>(QString::fromLatin1(name)); }
+    QCheckBox* check(const char* name) const { return m_window->findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    QString line() const { return m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"))->toPlainText(); }
+    QString exe() const { return m_game + QStringLiteral("System/Varnok.exe "); }
+    void startInGame(const QByteArray& more = {})
+    {
+        storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + more);
+        QVERIFY(startUp(*m_window, nullptr));
+        m_prompts->calls.clear();
+    }
+    void makeFile(const QString& path, const QByteArray& bytes = "x")
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        writeBytes(path, bytes);
+    }
+
+    QTemporaryDir* m_dir = nullptr;
+    QString m_game; // the game folder, with its trailing separator
+    FakePrompts* m_prompts = nullptr;
+    FakeLauncher* m_launcher = nullptr;
+    MainWindow* m_window = nullptr;
+};
+
+void TestCommandLineTab::init()
+{
+    QFile::remove(resolveIniPath(QStringLiteral("win.ini")));
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_game = m_dir->filePath(QStringLiteral("game")) + u'/';
+    makeFile(m_game + QStringLiteral("System/Varnok.exe"), "MZ");
+    makeFile(m_game + QStringLiteral("Maps/DMArena.vnk"));
+    makeFile(m_game + QStringLiteral("Maps/DKDark.vnk"));
+    makeFile(m_game + QStringLiteral("Maps/Extra/DMX.vnk"));
+    makeFile(m_game + QStringLiteral("Textures/Male3Blue.vtx"));
+    makeFile(m_game + QStringLiteral("System/Other.ini"));
+    makeFile(m_game + QStringLiteral("System/server.log"));
+    // Skin lines: a 13-character head, the name, a 15-character tail.
+    makeFile(m_game + QStringLiteral("System/Male3Blue.int"),
+             "[public]\r\nObject=(Name=Male3Blue,Class=Texture)\r\nObject=(Name=Male3Blue2,Class=Texture)\r\n");
+    // The program starts outside the game folder, and the default folder holds no game unless a test puts it there.
+    QDir().mkpath(m_dir->filePath(QStringLiteral("elsewhere")));
+    QVERIFY(QDir::setCurrent(m_dir->filePath(QStringLiteral("elsewhere"))));
+    qputenv("WINEPREFIX", m_dir->filePath(QStringLiteral("wine")).toUtf8());
+    m_prompts = new FakePrompts;
+    m_launcher = new FakeLauncher;
+    m_window = new MainWindow(*m_prompts, *m_launcher);
+}
+
+void TestCommandLineTab::cleanup()
+{
+    delete m_window;
+    delete m_prompts;
+    delete m_launcher;
+    delete m_dir;
+}
+
+void TestCommandLineTab::startUpRestores_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("controls"); // "name=text" for fields, "name:1" for check boxes
+    QTest::addColumn<QStringList>("store");    // "key=value" as it must be on disk afterwards
+    QTest::addColumn<QString>("tail");         // the line after the executable
+
+    QTest::newRow("nothing stored") << QByteArray() << QStringList{u"levelname="_qs, u"listen:0"_qs} << QStringList{}
+                                    << QStringLiteral(" ");
+    QTest::newRow("server address resets the level")
+        << QByteArray("server_site_name_com=10.0.0.5\nlevelname=Lvl2.vnk\n")
+        << QStringList{u"server_site_name_com=10.0.0.5"_qs, u"levelname=Index.vnk"_qs}
+        << QStringList{u"levelname=Index.vnk"_qs, u"server_site_name_com=10.0.0.5"_qs}
+        << QStringLiteral("10.0.0.5/Index.vnk ");
+    QTest::newRow("listen wins over server")
+        << QByteArray("listen=1\nserver=1\n") << QStringList{u"listen:1"_qs, u"server:0"_qs}
+        << QStringList{u"listen=1"_qs, u"server=0"_qs} << QStringLiteral("?listen ");
+    QTest::newRow("check boxes: only 1 checks")
+        << QByteArray("nosound=True\nlog=1\nnogc=2\n") << QStringList{u"nosound:0"_qs, u"log:1"_qs, u"nogc:0"_qs}
+        << QStringList{u"log=1"_qs} << QStringLiteral(" -log ");
+    QTest::newRow("file and network options come back")
+        << QByteArray("LOGfile=a.log\nINIfile=b.ini\nREADINIfile=c.ini\nPORT=7777\nMULTIHOME=10.1.1.1\n")
+        << QStringList{u"LOGfile=a.log"_qs, u"PORT=7777"_qs, u"MULTIHOME=10.1.1.1"_qs} << QStringList{u"PORT=7777"_qs}
+        << QStringLiteral(" LOG=a.log INI=b.ini READINI=c.ini PORT=7777 MULTIHOME=10.1.1.1 ");
+    QTest::newRow("skin list from the package, stored skin kept")
+        << QByteArray("SkinPack=Male3Blue.vtx\nskin=Custom\nname=Ann\ngame=VarnokI.TeamGame\n")
+        << QStringList{u"SkinPack=Male3Blue.vtx"_qs, u"skin=Custom"_qs, u"playername=Ann"_qs,
+                       u"game=VarnokI.TeamGame"_qs, u"defaultplayer="_qs}
+        << QStringList{u"skin=Custom"_qs, u"name=Ann"_qs}
+        << QStringLiteral("?name=Ann?skin=Custom?game=VarnokI.TeamGame ");
+}
+
+void TestCommandLineTab::startUpRestores()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, store);
+    QFETCH(QString, tail);
+    storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + stored);
+    QVERIFY(startUp(*m_window, nullptr));
+
+    QVERIFY(m_prompts->calls.isEmpty()); // the stored folder holds the game: no dialog
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + m_game);
+    QCOMPARE(pref("VarnokPath"), m_game);
+    for (const QString& c : controls) {
+        if (c.contains(u':')) {
+            const QStringList p = c.split(u':');
+            QVERIFY2(check(qPrintable(p[0]))->isChecked() == (p[1] == u"1"), qPrintable(c));
+        } else {
+            const QStringList p = c.split(u'=');
+            QWidget* w = m_window->control(p[0]);
+            const QString text = qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->currentText()
+                                                             : qobject_cast<QLineEdit*>(w)->text();
+            QCOMPARE(text, p[1]);
+        }
+    }
+    for (const QString& s : store) {
+        const QStringList p = s.split(u'=');
+        QCOMPARE(pref(qPrintable(p[0])), p[1]);
+    }
+    QCOMPARE(line(), exe() + tail);
+    QCOMPARE(combo("game")->count(), 5);
+    QCOMPARE(combo("game")->itemText(4), QStringLiteral("VarnokI.DarkMatch"));
+    QCOMPARE(combo("defaultplayer")->itemText(6), QStringLiteral("Varnoki.VarnokSpectator"));
+    if (stored.contains("SkinPack"))
+        QCOMPARE(combo("skin")->count(), 2);
+    QCOMPARE(edit("MapNum")->text(), QStringLiteral("0"));
+    QVERIFY(m_window->action(QStringLiteral("Batch"))->isEnabled());
+    QVERIFY(!m_window->action(QStringLiteral("OpenINI"))->isEnabled());
+}
+
+void TestCommandLineTab::firstRun_data()
+{
+    QTest::addColumn<QString>("answer"); // the file chosen in the locate dialog: "" cancels
+    QTest::addColumn<QList<int>>("messageAnswers");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("folder"); // expected game folder; "<default>" for the Wine prefix one
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("cancel, then quit") << QString() << QList<int>{1} << false << QString() << 1;
+    QTest::newRow("pick, letter case ignored")
+        << u"game/SYSTEM/VARNOK.EXE"_qs << QList<int>{} << true << u"game/"_qs << 0;
+    QTest::newRow("another file, OK, default folder holds the game")
+        << u"game/System/Other.ini"_qs << QList<int>{0} << true << u"<default>"_qs << 1;
+    QTest::newRow("path shorter than the executable's place")
+        << u"Varnok.exe"_qs << QList<int>{1} << false << QString() << 1;
+}
+
+void TestCommandLineTab::firstRun()
+{
+    QFETCH(QString, answer);
+    QFETCH(QList<int>, messageAnswers);
+    QFETCH(bool, started);
+    QFETCH(QString, folder);
+    QFETCH(int, messages);
+    // The case test of the pick needs a file whose name differs in case from "System/Varnok.exe".
+    makeFile(m_dir->filePath(QStringLiteral("game/SYSTEM/VARNOK.EXE")), "MZ");
+    makeFile(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")), "MZ");
+    const QString defaultFolder = m_dir->filePath(QStringLiteral("wine/drive_c/Varnok/"));
+    makeFile(defaultFolder + QStringLiteral("System/Varnok.exe"), "MZ");
+    if (!answer.isEmpty())
+        m_prompts->fileAnswers.append(answer.startsWith(u"Varnok") ? answer : m_dir->filePath(answer));
+    m_prompts->askAnswers = messageAnswers;
+
+    QCOMPARE(startUp(*m_window, nullptr), started);
+    QVERIFY(!m_window->isVisible());
+    const FakePrompts::Call& dialog = m_prompts->calls.first();
+    QCOMPARE(dialog.kind, QStringLiteral("pickFile"));
+    QCOMPARE(dialog.text, QStringLiteral("Locate Varnok.exe"));
+    QCOMPARE(dialog.request.pattern, QStringLiteral("*.exe"));
+    QCOMPARE(dialog.request.mode, Prompts::FileMode::Open);
+    int asked = 0;
+    for (const FakePrompts::Call& call : std::as_const(m_prompts->calls)) {
+        if (call.kind != u"ask")
+            continue;
+        ++asked;
+        QCOMPARE(call.text, QStringLiteral("Using default location."));
+        QCOMPARE(call.icon, Prompts::Icon::Critical);
+        QCOMPARE(call.buttons, (QStringList{u"OK"_qs, u"Quit"_qs}));
+    }
+    QCOMPARE(asked, messages);
+    if (!started)
+        return;
+    const QString expected = folder == u"<default>" ? defaultFolder : m_dir->filePath(folder);
+    QCOMPARE(edit("VarnokPath")->text(), expected);
+    QCOMPARE(pref("VarnokPath"), expected);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + expected);
+    QCOMPARE(line(), expected + QStringLiteral("System/Varnok.exe  "));
+}
+
+void TestCommandLineTab::changeVarnokPath_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::newRow("cancel keeps the folder") << false;
+    QTest::newRow("pick another game") << true;
+}
+
+void TestCommandLineTab::changeVarnokPath()
+{
+    QFETCH(bool, pick);
+    startInGame("nosound=1\n");
+    const QString other = m_dir->filePath(QStringLiteral("other/"));
+    makeFile(other + QStringLiteral("System/Varnok.exe"), "MZ");
+    if (pick)
+        m_prompts->fileAnswers.append(other + QStringLiteral("System/Varnok.exe"));
+    m_window->action(QStringLiteral("ChangeVarnokPath"))->trigger();
+
+    QCOMPARE(m_prompts->calls.first().text, QStringLiteral("Locate Varnok.exe"));
+    const QString folder = pick ? other : m_game;
+    if (!pick) {
+        QCOMPARE(m_prompts->calls.size(), 2);
+        QCOMPARE(m_prompts->calls[1].buttons, (QStringList{u"OK"_qs, u"Cancel"_qs}));
+    }
+    QCOMPARE(edit("VarnokPath")->text(), folder);
+    QCOMPARE(pref("VarnokPath"), folder);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + folder);
+    QCOMPARE(line(), folder + QStringLiteral("System/Varnok.exe  -nosound "));
+}
+
+void TestCommandLineTab::everyFieldStoresItsKey_data()
+{
+    // Controls and keys as the option table of the tab lists them, transcribed by hand.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    const char* const texts[][2] = {{"levelname", "levelname"},
+                                    {"teleportername", "teleportername"},
+                                    {"playername", "name"},
+                                    {"team", "team"},
+                                    {"SkinPack", "SkinPack"},
+                                    {"skin", "skin"},
+                                    {"defaultplayer", "defaultplayer"},
+                                    {"game", "game"},
+                                    {"LOGfile", "LOGfile"},
+                                    {"INIfile", "INIfile"},
+                                    {"READINIfile", "READINIfile"},
+                                    {"PORT", "PORT"},
+                                    {"MULTIHOME", "MULTIHOME"},
+                                    {"password", "password"},
+                                    {"server_site_name_com", "server_site_name_com"}};
+    for (const auto& row : texts)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    for (const char* box :
+         {"listen",   "profile",   "nosound", "nodsound", "noddraw",   "nohard", "log",     "firstrun",
+          "nologwin", "conflicts", "nok6",    "nommx",    "noreplace", "make",   "makeh",   "editor",
+          "server",   "silent",    "strict",  "nobind",   "showdep",   "nogc",   "alladmin"})
+        QTest::newRow(box) << QString::fromLatin1(box) << QString::fromLatin1(box);
+}
+
+void TestCommandLineTab::everyFieldStoresItsKey()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    startInGame();
+    const QString before = line();
+    QWidget* w = m_window->control(control);
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        box->click();
+        QCOMPARE(pref(qPrintable(key)), QStringLiteral("1"));
+        QVERIFY(line() != before);
+        box->setChecked(false);
+        QCOMPARE(pref(qPrintable(key)), QStringLiteral("0"));
+        QCOMPARE(line(), before);
+        return;
+    }
+    QLineEdit* field =
+        qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : qobject_cast<QComboBox*>(w)->lineEdit();
+    // Typed text, not only set text, reaches the store, key by key.
+    QTest::keyClicks(field, QStringLiteral("Q1 xy"));
+    QCOMPARE(pref(qPrintable(key)), QStringLiteral("Q1 xy"));
+    QCOMPARE(line() != before, control != u"SkinPack"); // the package itself is not part of the line
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(pref(qPrintable(key)), QStringLiteral("Q1 x"));
+}
+
+void TestCommandLineTab::serverAddressResetsLevel()
+{
+    startInGame("levelname=Lvl2.vnk\n");
+    QCOMPARE(edit("levelname")->text(), QStringLiteral("Lvl2.vnk"));
+    QTest::keyClick(edit("server_site_name_com"), Qt::Key_A);
+    QCOMPARE(edit("levelname")->text(), QStringLiteral("Index.vnk"));
+    QCOMPARE(pref("levelname"), QStringLiteral("Index.vnk"));
+    // A level typed after the address stays until the address changes again.
+    edit("levelname")->setText(QStringLiteral("Lvl3.vnk"));
+    QTest::keyClick(edit("server_site_name_com"), Qt::Key_B);
+    QCOMPARE(pref("server_site_name_com"), QStringLiteral("ab"));
+    QCOMPARE(edit("levelname")->text(), QStringLiteral("Index.vnk"));
+    QCOMPARE(pref("levelname"), QStringLiteral("Index.vnk"));
+    QCOMPARE(line(), exe() + QStringLiteral("ab/Index.vnk "));
+    edit("levelname")->setText(QStringLiteral("Lvl3.vnk"));
+    edit("server_site_name_com")->clear();
+    QCOMPARE(edit("levelname")->text(), QStringLiteral("Index.vnk"));
+    QCOMPARE(pref("server_site_name_com"), QString());
+}
+
+void TestCommandLineTab::listenAndServerExcludeEachOther_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("listen after server") << u"server"_qs << u"listen"_qs << u"?listen "_qs;
+    QTest::newRow("server after listen") << u"listen"_qs << u"server"_qs << u" -server "_qs;
+}
+
+void TestCommandLineTab::listenAndServerExcludeEachOther()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, tail);
+    startInGame();
+    check(qPrintable(first))->click();
+    check(qPrintable(second))->click();
+    QVERIFY(check(qPrintable(second))->isChecked());
+    QVERIFY(!check(qPrintable(first))->isChecked());
+    QCOMPARE(pref(qPrintable(second)), QStringLiteral("1"));
+    QCOMPARE(pref(qPrintable(first)), QStringLiteral("0"));
+    QCOMPARE(line(), exe() + tail);
+    // Clearing one leaves the other alone.
+    check(qPrintable(second))->click();
+    QVERIFY(!check(qPrintable(first))->isChecked());
+    QCOMPARE(pref(qPrintable(second)), QStringLiteral("0"));
+    // With an address, neither enters the line.
+    check(qPrintable(second))->click();
+    edit("server_site_name_com")->setText(QStringLiteral("h"));
+    QCOMPARE(line(), exe() + QStringLiteral("h/Index.vnk "));
+}
+
+void TestCommandLineTab::gameChosenFromList()
+{
+    startInGame();
+    QComboBox* game = combo("game");
+    game->setFocus();
+    QTest::keyClick(game, Qt::Key_Down); // the first item
+    QTest::keyClick(game, Qt::Key_Down);
+    QCOMPARE(game->currentText(), QStringLiteral("VarnokI.TeamGame"));
+    QCOMPARE(pref("game"), QStringLiteral("VarnokI.TeamGame"));
+    QCOMPARE(line(), exe() + QStringLiteral("?game=VarnokI.TeamGame "));
+    // Typing into SkinPack stores it but leaves the skin list alone.
+    QTest::keyClicks(edit("SkinPack"), QStringLiteral("Male3Blue.vtx"));
+    QCOMPARE(pref("SkinPack"), QStringLiteral("Male3Blue.vtx"));
+    QCOMPARE(combo("skin")->count(), 0);
+}
+
+void TestCommandLineTab::sameValueRunsNothing()
+{
+    startInGame("name=Ann\nlog=1\n");
+    QSignalSpy composed(m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine")),
+                        &QPlainTextEdit::textChanged);
+    const QByteArray before = readBytes(resolveIniPath(QStringLiteral("win.ini")));
+    QFile::remove(resolveIniPath(QStringLiteral("win.ini")));
+    edit("playername")->setText(QStringLiteral("Ann"));
+    check("log")->setChecked(true);
+    combo("game")->setEditText(QString());
+    QCOMPARE(composed.count(), 0);
+    QVERIFY(!QFile::exists(resolveIniPath(QStringLiteral("win.ini")))); // nothing was written
+    QVERIFY(!before.isEmpty());
+}
+
+void TestCommandLineTab::lineBreaksAreDropped()
+{
+    startInGame();
+    edit("playername")->setText(QStringLiteral("a\nb"));
+    QCOMPARE(edit("playername")->text(), QStringLiteral("ab"));
+    QCOMPARE(pref("name"), QStringLiteral("ab"));
+    // A paste, into a text field and into a combo box's field.
+    QApplication::clipboard()->setText(QStringLiteral("x\r\ny\rz\n"));
+    edit("team")->setFocus();
+    edit("team")->paste();
+    QCOMPARE(edit("team")->text(), QStringLiteral("xyz"));
+    QCOMPARE(pref("team"), QStringLiteral("xyz"));
+    combo("skin")->lineEdit()->paste();
+    QCOMPARE(combo("skin")->currentText(), QStringLiteral("xyz"));
+    QCOMPARE(pref("skin"), QStringLiteral("xyz"));
+    QVERIFY(!line().contains(u'\n'));
+    QVERIFY(!line().contains(u'\r'));
+}
+
+void TestCommandLineTab::passwordMaskedAndKept_data()
+{
+    QTest::addColumn<bool>("service");
+    QTest::addColumn<bool>("refuses");
+    QTest::newRow("no secret service: the preference file") << false << false;
+    QTest::newRow("secret service") << true << false;
+    QTest::newRow("secret service that refuses: the file") << true << true;
+}
+
+void TestCommandLineTab::passwordMaskedAndKept()
+{
+    QFETCH(bool, service);
+    QFETCH(bool, refuses);
+    FakeSecretStore secrets;
+    secrets.available = service;
+    secrets.refuseWrites = refuses;
+    storePrefs("VarnokPath=" + m_game.toUtf8() + "\npassword=old pw\n");
+    QVERIFY(startUp(*m_window, &secrets));
+
+    QLineEdit* password = edit("password");
+    QCOMPARE(password->text(), QStringLiteral("old pw"));
+    const bool inService = service && !refuses;
+    // A password left in the file moves into the service; the file keeps no trace of it.
+    QCOMPARE(pref("password"), inService ? QString() : QStringLiteral("old pw"));
+    QCOMPARE(secrets.secrets.value(QStringLiteral("password")), inService ? QStringLiteral("old pw") : QString());
+    QCOMPARE(password->toolTip().contains(u"preference file"), !service);
+
+    password->setText(QStringLiteral("s3cret!"));
+    QCOMPARE(line(), exe() + QStringLiteral("?password=****** "));
+    QCOMPARE(currentLaunch(*m_window).options.text(QStringLiteral("password")), QStringLiteral("s3cret!"));
+    QCOMPARE(currentLaunch(*m_window).gameFolder, m_game);
+    QCOMPARE(pref("password"), inService ? QString() : QStringLiteral("s3cret!"));
+    QVERIFY(!readBytes(resolveIniPath(QStringLiteral("win.ini"))).contains(inService ? "s3cret" : "old pw"));
+    if (inService)
+        QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("s3cret!"));
+    for (const char* name :
+         {"password", "dmAdminPassword", "dkAdminPassword", "cAdminPassword", "kAdminPassword", "tAdminPassword"})
+        QCOMPARE(edit(name)->echoMode(), QLineEdit::Password);
+
+    // The next run finds it where it was kept.
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher);
+    QVERIFY(startUp(*m_window, &secrets));
+    QCOMPARE(edit("password")->text(), QStringLiteral("s3cret!"));
+}
+
+void TestCommandLineTab::levelPicker_data()
+{
+    QTest::addColumn<int>("gameItem"); // -1: none chosen
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("chosen"); // below the temporary folder; empty: cancel
+    QTest::addColumn<QString>("level");  // the level afterwards; "<kept>" when refused
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("deathmatch") << 0 << u"DM*.vnk"_qs << u"game/Maps/DMArena.vnk"_qs << u"DMArena"_qs << false;
+    QTest::newRow("dark match") << 4 << u"DK*.vnk"_qs << u"game/Maps/DKDark.vnk"_qs << u"DKDark"_qs << false;
+    QTest::newRow("team game") << 1 << u"*.vnk"_qs << u"game/Maps/DMArena.vnk"_qs << u"DMArena"_qs << false;
+    QTest::newRow("no game type") << -1 << u"*.vnk"_qs << u"game/Maps/Extra/DMX.vnk"_qs << u"Extra/DMX"_qs << false;
+    QTest::newRow("cancel empties") << 0 << u"DM*.vnk"_qs << QString() << QString() << false;
+    QTest::newRow("outside Maps refused") << 0 << u"DM*.vnk"_qs << u"elsewhere/DMOut.vnk"_qs << u"<kept>"_qs << true;
+}
+
+void TestCommandLineTab::levelPicker()
+{
+    QFETCH(int, gameItem);
+    QFETCH(QString, pattern);
+    QFETCH(QString, chosen);
+    QFETCH(QString, level);
+    QFETCH(bool, refused);
+    startInGame("server_site_name_com=10.0.0.5\n");
+    makeFile(m_dir->filePath(QStringLiteral("elsewhere/DMOut.vnk")));
+    if (gameItem >= 0)
+        combo("game")->setCurrentIndex(gameItem);
+    edit("levelname")->setText(QStringLiteral("Before"));
+    if (!chosen.isEmpty())
+        m_prompts->fileAnswers.append(m_dir->filePath(chosen));
+
+    OptionPickers* pickers = m_window->findChild<OptionPickers*>();
+    pickers->pickLevel();
+
+    const FakePrompts::Call& dialog = m_prompts->calls.first();
+    QCOMPARE(dialog.text, QStringLiteral("Select Level"));
+    QCOMPARE(dialog.request.pattern, pattern);
+    QCOMPARE(dialog.request.folder, m_game + QStringLiteral("Maps"));
+    QCOMPARE(QDir::currentPath(), m_game + QStringLiteral("Maps"));
+    if (refused) {
+        QCOMPARE(m_prompts->calls.size(), 2);
+        QCOMPARE(m_prompts->calls[1].kind, QStringLiteral("critical"));
+        QVERIFY(m_prompts->calls[1].text.contains(m_game + QStringLiteral("Maps")));
+        QCOMPARE(edit("levelname")->text(), QStringLiteral("Before"));
+        QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5"));
+        return;
+    }
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(edit("levelname")->text(), level);
+    QCOMPARE(pref("levelname"), level);
+    if (chosen.isEmpty()) {
+        QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5")); // a cancel changes only the level
+        return;
+    }
+    QCOMPARE(edit("server_site_name_com")->text(), QString());
+    QCOMPARE(pref("server_site_name_com"), QString());
+    QVERIFY(line().startsWith(exe() + level));
+}
+
+void TestCommandLineTab::skinPackagePicker_data()
+{
+    QTest::addColumn<QByteArray>("description"); // the content of System/Pack.int; "<none>": no such file
+    QTest::addColumn<QStringList>("skins");
+    const QByteArray forty = "0123456789ABC" + QByteArray("middle-part!") + "0123456789abcde"; // 13 + 12 + 15
+    QTest::newRow("header, long line, empty line")
+        << QByteArray("[public]\r\n" + forty + "\r\n\r\n") << QStringList{u"middle-part!"_qs, QString()};
+    QTest::newRow("28, 20 and 5 characters")
+        << QByteArray("0123456789ABC0123456789abcde\r0123456789ABCshort7!\r\nabcde")
+        << QStringList{QString(), u"short7!"_qs, u"abcde"_qs};
+    QTest::newRow("no description file") << QByteArray("<none>") << QStringList{};
+}
+
+void TestCommandLineTab::skinPackagePicker()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QStringList, skins);
+    startInGame("skin=Old\n");
+    makeFile(m_game + QStringLiteral("Textures/Pack.vtx"));
+    if (description != "<none>")
+        makeFile(m_game + QStringLiteral("System/Pack.int"), description);
+    m_prompts->fileAnswers.append(m_game + QStringLiteral("Textures/Pack.vtx"));
+    m_window->findChild<OptionPickers*>()->pickSkinPackage();
+
+    QCOMPARE(m_prompts->calls.first().text, QStringLiteral("Select Skin Package"));
+    QCOMPARE(m_prompts->calls.first().request.pattern, QStringLiteral("*.vtx"));
+    QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Pack.vtx"));
+    QCOMPARE(pref("SkinPack"), QStringLiteral("Pack.vtx"));
+    QStringList items;
+    for (int i = 0; i < combo("skin")->count(); ++i)
+        items.append(combo("skin")->itemText(i));
+    QCOMPARE(items, skins);
+    const QString first = skins.value(0);
+    QCOMPARE(combo("skin")->currentText(), first);
+    QCOMPARE(pref("skin"), first);
+
+    // A cancel changes nothing.
+    m_window->findChild<OptionPickers*>()->pickSkinPackage();
+    QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Pack.vtx"));
+    QCOMPARE(combo("skin")->count(), skins.size());
+}
+
+void TestCommandLineTab::pickerWithoutItsFolderKeepsTheChoice()
+{
+    startInGame();
+    QVERIFY(QDir(m_game + QStringLiteral("Textures")).removeRecursively());
+    makeFile(m_game + QStringLiteral("Loose.vtx"));
+    m_prompts->fileAnswers.append(m_game + QStringLiteral("Loose.vtx"));
+    m_window->findChild<OptionPickers*>()->pickSkinPackage();
+    // The dialog opens in the game folder instead, and what the user picked there counts.
+    QCOMPARE(m_prompts->calls.first().request.folder, QDir::cleanPath(m_game));
+    QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Loose.vtx"));
+    QCOMPARE(pref("SkinPack"), QStringLiteral("Loose.vtx"));
+}
+
+void TestCommandLineTab::fileNamePickersAndClearButtons()
+{
+    startInGame("LOGfile=keep.log\n");
+    auto* pickers = m_window->findChild<OptionPickers*>();
+    auto button = [&](const char* name) { return m_window->findChild<QPushButton*>(QString::fromLatin1(name)); };
+
+    // A file outside the System folder gives its own name.
+    makeFile(m_dir->filePath(QStringLiteral("cfg/Other.ini")));
+    m_prompts->fileAnswers = {m_dir->filePath(QStringLiteral("cfg/Other.ini")),
+                              m_game + QStringLiteral("System/Other.ini")};
+    pickers->pickFileName(QStringLiteral("INIfile"), QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
+    QCOMPARE(edit("INIfile")->text(), QStringLiteral("Other.ini"));
+    QCOMPARE(pref("INIfile"), QStringLiteral("Other.ini"));
+    pickers->pickFileName(QStringLiteral("READINIfile"), QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
+    QCOMPARE(edit("READINIfile")->text(), QStringLiteral("Other.ini"));
+    QCOMPARE(line(), exe() + QStringLiteral(" LOG=keep.log INI=Other.ini READINI=Other.ini "));
+    for (const FakePrompts::Call& call : std::as_const(m_prompts->calls)) {
+        QCOMPARE(call.text, QStringLiteral("Select INI file"));
+        QCOMPARE(call.request.folder, m_game + QStringLiteral("System"));
+    }
+
+    // The log picker: a cancel leaves the field, also after another picker ran.
+    m_prompts->calls.clear();
+    button("Command39")->click();
+    QCOMPARE(m_prompts->calls.first().text, QStringLiteral("Select LOG file"));
+    QCOMPARE(m_prompts->calls.first().request.pattern, QStringLiteral("*.log"));
+    QCOMPARE(edit("LOGfile")->text(), QStringLiteral("keep.log"));
+    QCOMPARE(pref("LOGfile"), QStringLiteral("keep.log"));
+    m_prompts->fileAnswers = {m_game + QStringLiteral("System/server.log")};
+    button("Command39")->click();
+    QCOMPARE(edit("LOGfile")->text(), QStringLiteral("server.log"));
+
+    // The "c" buttons empty their fields and store the empty text.
+    m_prompts->calls.clear();
+    button("Command40")->click();
+    QCOMPARE(edit("INIfile")->text(), QString());
+    QCOMPARE(pref("INIfile"), QString());
+    QVERIFY(prefFileHas("INIfile="));
+    QCOMPARE(edit("READINIfile")->text(), QStringLiteral("Other.ini"));
+    button("Command41")->click();
+    QCOMPARE(pref("READINIfile"), QString());
+    QCOMPARE(line(), exe() + QStringLiteral(" LOG=server.log "));
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void TestCommandLineTab::clickIntoFieldOpensPicker()
+{
+    startInGame();
+    m_window->show();
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const struct {
+        const char* field;
+        const char* title;
+    } rows[] = {{"levelname", "Select Level"},  {"SkinPack", "Select Skin Package"},
+                {"INIfile", "Select INI file"}, {"READINIfile", "Select INI file"},
+                {"LOGfile", nullptr},           {"playername", nullptr}};
+    for (const auto& row : rows) {
+        m_prompts->calls.clear();
+        QTest::mouseClick(edit(row.field), Qt::LeftButton);
+        if (row.title) {
+            QCOMPARE(m_prompts->calls.size(), 1);
+            QCOMPARE(m_prompts->calls.first().text, QString::fromLatin1(row.title));
+        } else {
+            QVERIFY2(m_prompts->calls.isEmpty(), row.field);
+        }
+    }
+}
+
+void TestCommandLineTab::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const char* const rows[][2] = {{"server_site_name_com", "server.site.name.com"},
+                                   {"levelname", "levelname"},
+                                   {"teleportername", "#teleportername"},
+                                   {"playername", "?name"},
+                                   {"password", "?password"},
+                                   {"SkinPack", "Skin Package"},
+                                   {"skin", "?skin"},
+                                   {"defaultplayer", "?defaultplayer"},
+                                   {"game", "?game"},
+                                   {"listen", "?listen"},
+                                   {"makeh", "-make -h"},
+                                   {"LOGfile", "LOG"},
+                                   {"READINIfile", "READINI"},
+                                   {"PORT", "PORT"},
+                                   {"MULTIHOME", "MULTIHOME"},
+                                   {"CommandLine", "Command Line"},
+                                   {"Command4", "Help: ?name"},
+                                   {"Command8", "Help: ?listen"},
+                                   {"Command11", "Help: -profile"},
+                                   {"Command32", "Help: LOG"},
+                                   {"Command39", "Pick LOG file"},
+                                   {"Command40", "Clear INI"},
+                                   {"Command41", "Clear READINI"}};
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+}
+
+void TestCommandLineTab::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QCOMPARE(m_window->control(control)->accessibleName(), name);
+    // No two controls of the tab share a name.
+    QSet<QString> seen;
+    for (QWidget* w : m_window->control(QStringLiteral("tab0"))->findChildren<QWidget*>()) {
+        if (w->accessibleName().isEmpty())
+            continue;
+        QVERIFY2(!seen.contains(w->accessibleName()), qPrintable(w->accessibleName()));
+        seen.insert(w->accessibleName());
+    }
+    QCOMPARE(seen.size(), 38 * 2 + 4);
+}
+
+QTEST_MAIN(TestCommandLineTab)
+#include "TestCommandLineTab.moc"
