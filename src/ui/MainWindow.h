@@ -10,6 +10,7 @@
 class Launcher;
 class Prompts;
 class QAction;
+class QKeySequence;
 class QTabWidget;
 
 // The program's one window. Every option and setting is the value of one of its controls; the controls carry the
@@ -37,6 +38,7 @@ private:
     void connectHelp();
     void applyTabRule(int tab);
     void toggleAbout();
+    bool isMenuShortcut(const QKeySequence& pressed) const;
 
     Prompts& m_prompts;
     Launcher& m_launcher;

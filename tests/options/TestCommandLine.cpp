@@ -86,6 +86,10 @@ void TestCommandLine::compose_data()
                                                                             {"game", "g"},
                                                                             {"silent", nullptr}})
                                                               << folder << exe + QStringLiteral("host/ -silent ");
+    QTest::newRow("no line break, wherever it comes from")
+        << optionsOf({{"playername", "A\r\nB"}, {"skin", "Male3\nBlue"}, {"LOGfile", "\r"}, {"nosound", nullptr}})
+        << QStringLiteral("/g\n/")
+        << QStringLiteral("/g/System/Varnok.exe ?name=AB?class=varnoki.malethree?skin=Male3Blue -nosound LOG= ");
 }
 
 void TestCommandLine::compose()

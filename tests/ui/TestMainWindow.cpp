@@ -67,9 +67,10 @@ private slots:
     void everyControlOnceWithKindAndRange();
     void captionsAreNotClipped();
     void windowFrameAndMenus();
-    void tabRuleAndShortcuts_data();
-    void tabRuleAndShortcuts();
-    void windowShortcutsWinInTextFields();
+    void tabRuleChangesOnlyTheMenus_data();
+    void tabRuleChangesOnlyTheMenus();
+    void menuShortcutsInTextFields_data();
+    void menuShortcutsInTextFields();
     void exitClosesWindow();
     void helpButtons_data();
     void helpButtons();
@@ -256,14 +257,14 @@ void TestMainWindow::windowFrameAndMenus()
     QVERIFY(m_window->action(QStringLiteral("CloseOnLaunch"))->isCheckable());
 }
 
-void TestMainWindow::tabRuleAndShortcuts_data()
+void TestMainWindow::tabRuleChangesOnlyTheMenus_data()
 {
     QTest::addColumn<int>("tab");
     for (int tab : {0, 1, 2, 3, 4, 0})
         QTest::addRow("tab %d", tab) << tab;
 }
 
-void TestMainWindow::tabRuleAndShortcuts()
+void TestMainWindow::tabRuleChangesOnlyTheMenus()
 {
     QFETCH(int, tab);
     // Start elsewhere so that every row really changes the tab.
@@ -281,49 +282,64 @@ void TestMainWindow::tabRuleAndShortcuts()
     for (const char* name : kShortcutActions)
         unchanged.remove(QString::fromLatin1(name));
     QCOMPARE(after, unchanged); // a change of tab changes nothing else
-
-    // Shortcuts act from a text field of the page; a disabled item's shortcut does nothing.
-    QLineEdit* field = m_window->tabs()->currentWidget()->findChild<QLineEdit*>();
-    QVERIFY(field);
-    field->setFocus();
-    const struct {
-        const char* action;
-        Qt::Key key;
-    } keys[] = {{"Batch", Qt::Key_B},
-                {"OpenINI", Qt::Key_O},
-                {"Save", Qt::Key_S},
-                {"SaveINI", Qt::Key_I},
-                {"LaunchVarnok", Qt::Key_U}};
-    for (const auto& k : keys) {
-        QAction* action = m_window->action(QString::fromLatin1(k.action));
-        QSignalSpy spy(action, &QAction::triggered);
-        QTest::keyClick(field, k.key, Qt::ControlModifier);
-        QVERIFY2(spy.count() == (action->isEnabled() ? 1 : 0), k.action);
-    }
 }
 
-void TestMainWindow::windowShortcutsWinInTextFields()
+void TestMainWindow::menuShortcutsInTextFields_data()
 {
-    auto* name = m_window->findChild<QLineEdit*>(QStringLiteral("playername"));
-    name->setText(QStringLiteral("Ann"));
-    name->setFocus();
-    name->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("before"));
-    QSignalSpy change(m_window->action(QStringLiteral("ChangeVarnokPath")), &QAction::triggered);
-    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(change.count(), 1);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before")); // the field did not copy
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Command Line, text box") << 0 << QStringLiteral("playername");
+    QTest::newRow("Command Line, combo box") << 0 << QStringLiteral("game");
+    QTest::newRow("Game Settings") << 1 << QStringLiteral("dmAdminPassword");
+    QTest::newRow("BotInfo, text box") << 2 << QStringLiteral("BotNames(0)");
+    QTest::newRow("BotInfo, combo box") << 2 << QStringLiteral("BotSkins(0)");
+    QTest::newRow("Favorites") << 3 << QStringLiteral("Aliases(0)");
+    QTest::newRow("DMMaps") << 4 << QStringLiteral("MapNum");
+}
 
-    // An editable combo box's field as well.
-    auto* game = m_window->findChild<QComboBox*>(QStringLiteral("game"));
-    game->setEditText(QStringLiteral("VarnokI.TeamGame"));
-    game->lineEdit()->setFocus();
-    game->lineEdit()->selectAll();
-    QSignalSpy exit(m_window->action(QStringLiteral("Exit")), &QAction::triggered);
-    QTest::keyClick(game->lineEdit(), Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(exit.count(), 1);
-    QCOMPARE(game->currentText(), QStringLiteral("VarnokI.TeamGame")); // the field did not cut
-    QCOMPARE(name->text(), QStringLiteral("Ann"));
+void TestMainWindow::menuShortcutsInTextFields()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, field);
+    // Every menu shortcut and the tabs that enable its item. The shortcuts belong to the whole window: an enabled
+    // item's runs once, a disabled item's does nothing, and the focused field never sees the key (a line edit's own
+    // Ctrl+U, Ctrl+C, Ctrl+X would delete, copy, cut). Only a real display has the desktop's key bindings.
+    const struct {
+        Qt::Key key;
+        const char* item;
+        bool onCommandLine; // enabled on tab 0
+        bool onSettings;    // enabled on tabs 1 to 4
+    } shortcuts[] = {
+        {Qt::Key_B, "Batch", true, false},
+        {Qt::Key_O, "OpenINI", false, true},
+        {Qt::Key_S, "Save", false, true},
+        {Qt::Key_I, "SaveINI", false, true},
+        {Qt::Key_X, "Exit", true, true},
+        {Qt::Key_U, "LaunchVarnok", true, false},
+        {Qt::Key_C, "ChangeVarnokPath", true, true},
+    };
+    m_window->tabs()->setCurrentIndex(tab);
+    QWidget* control = m_window->control(field);
+    QVERIFY(control);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("7"));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    for (const auto& s : shortcuts) {
+        QAction* action = m_window->action(QString::fromLatin1(s.item));
+        // What the command does is another test's business; here only whether it runs.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        edit->selectAll();
+        QTest::keyClick(edit, s.key, Qt::ControlModifier);
+        const bool enabled = tab == 0 ? s.onCommandLine : s.onSettings;
+        QVERIFY2(triggered.count() == (enabled ? 1 : 0), s.item);
+        QVERIFY2(edit->text() == u"7", s.item);
+        QVERIFY2(QApplication::clipboard()->text() == u"before", s.item);
+    }
 }
 
 void TestMainWindow::exitClosesWindow()
