@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -182,6 +183,9 @@ void MainWindow::placeControls()
         QWidget* w = m_widgets[i];
         const bool onPage = def.parent.startsWith(u"tab");
         const int top = onPage ? def.top - kPageTop : def.top;
+        // The place as drawn, which pixels at the window's scale no longer tell exactly: listings of the window show
+        // it.
+        w->setProperty("twips", QRect(def.left, def.top, def.width, def.height));
         if (def.kind == ControlKind::Label) {
             // Labels are as large as their caption, centred on the height of a text row.
             w->adjustSize();
