@@ -182,12 +182,12 @@ QString lineDiff(const QStringList& expected, const QStringList& actual, int lim
         if (i < n && j < m && expected[i] == actual[j]) {
             ++i;
             ++j;
-        } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
-            out.append(QStringLiteral("+%1: %2").arg(j + 1).arg(actual[j]));
-            ++j;
-        } else {
+        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
             out.append(QStringLiteral("-%1: %2").arg(i + 1).arg(expected[i]));
             ++i;
+        } else {
+            out.append(QStringLiteral("+%1: %2").arg(j + 1).arg(actual[j]));
+            ++j;
         }
     }
     return out.join(u'\n');
@@ -244,7 +244,7 @@ void TestMainWindow::windowAsListed()
 {
     // The listing was checked by hand against the window's description once; a change to the window must change it
     // as well, so that the change is reviewed line by line. Lines starting with # are comments.
-    const QString golden = QStringLiteral(TOLVO_TEST_DATA "/../ui/window-listing.txt");
+    const QString golden = QDir::cleanPath(QStringLiteral(TOLVO_TEST_DATA "/../ui/window-listing.txt"));
     QFile file(golden);
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(golden));
     QStringList expected;
