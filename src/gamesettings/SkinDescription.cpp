@@ -39,7 +39,9 @@ QStringList parseSkinDescription(QByteArrayView content)
             line = line.sliced(kHead);
         if (line.size() >= kTail)
             line = line.chopped(kTail);
-        skins.append(line.toString());
+        // A file with LF-only line ends is one long line; its LFs must not reach a skin name and from there the
+        // command line.
+        skins.append(line.toString().remove(u'\n'));
     }
     return skins;
 }

@@ -13,7 +13,7 @@ std::optional<QString> skinDescriptionFileName(QStringView package);
 
 // The skin names of a description file (Windows-1252 text). Lines end at CR, a LF right after it belongs to the
 // line end; "[public]" lines are skipped; every other line loses its first 13 and then its last 15 characters, each
-// cut only where the text is long enough. Order and duplicates are kept.
+// cut only where the text is long enough, and then every LF left inside it. Order and duplicates are kept.
 QStringList parseSkinDescription(QByteArrayView content);
 
 // The skins of a package, read from the game's System folder (names matched without regard to case). A missing or

@@ -82,5 +82,9 @@ QString composeCommandLine(const LaunchOptions& options, const QString& gameFold
         }
         line += u' ';
     }
+    // The line is one command: a line break would give a batch file a second one. Fields lose CR and LF where they are
+    // bound to their values; this guards every other way in, such as the game folder or a skin name.
+    line.remove(u'\r');
+    line.remove(u'\n');
     return line;
 }

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -209,6 +210,9 @@ void MainWindow::placeControls()
         QWidget* w = m_widgets[i];
         const bool onPage = def.parent.startsWith(u"tab");
         const int top = onPage ? def.top - kPageTop : def.top;
+        // The place as drawn, which pixels at the window's scale no longer tell exactly: listings of the window show
+        // it.
+        w->setProperty("twips", QRect(def.left, def.top, def.width, def.height));
         if (def.kind == ControlKind::Label) {
             // Labels are as large as their caption, centred on the height of a text row.
             w->adjustSize();
@@ -296,18 +300,17 @@ void MainWindow::toggleAbout()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Text fields claim Ctrl+C, Ctrl+X and some Ctrl letters for themselves; the window's shortcuts come first.
-    if (event->type() == QEvent::ShortcutOverride) {
+    // A menu shortcut belongs to the window, enabled or not: text fields bind Ctrl+C, Ctrl+X and, on a desktop, Ctrl+U
+    // and other Ctrl letters to edits of their own. Claiming the override lets the shortcut map run an enabled item;
+    // a disabled item's key comes back as a key press, which is eaten so that it does nothing at all.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget->window() == this && key->modifiers() == Qt::ControlModifier) {
-            const QKeySequence pressed(key->modifiers() | key->key());
-            for (QAction* a : std::as_const(m_actions)) {
-                if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
-                    event->ignore();
-                    return true;
-                }
-            }
+        if (widget && widget->window() == this && isMenuShortcut(QKeySequence(key->keyCombination()))) {
+            if (type == QEvent::ShortcutOverride)
+                event->ignore();
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -321,6 +324,15 @@ bool MainWindow::saveAs(const QString& proposedName)
 bool MainWindow::confirmDiscardOrSave()
 {
     return m_settings->confirmDiscardOrSave();
+}
+
+bool MainWindow::isMenuShortcut(const QKeySequence& pressed) const
+{
+    for (const QAction* a : std::as_const(m_actions)) {
+        if (!a->shortcut().isEmpty() && a->shortcut() == pressed)
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -13,6 +13,7 @@ class LaunchCommands;
 class OptionReactions;
 class Prompts;
 class QAction;
+class QKeySequence;
 class QTabWidget;
 class SettingsCommands;
 
@@ -50,6 +51,7 @@ private:
     void connectHelp();
     void applyTabRule(int tab);
     void toggleAbout();
+    bool isMenuShortcut(const QKeySequence& pressed) const;
 
     Prompts& m_prompts;
     Launcher& m_launcher;

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,44 +75,68 @@ private slots:
 
 void TestGameSettings::keyTableOrder()
 {
-    const QList<SettingKey>& keys = settingKeys();
-    QCOMPARE(keys.size(), 171);
-    QSet<QString> controls;
-    QStringList sections;
-    for (const SettingKey& k : keys) {
-        controls.insert(k.control);
-        if (sections.isEmpty() || sections.last() != QString::fromLatin1(k.section))
-            sections.append(QString::fromLatin1(k.section));
+    // Each section's keys in processing order, as "key control encoding" (no encoding: text). A family's keys are
+    // written once with # for the index and repeated for every index before the section goes on.
+    const struct {
+        const char* section;
+        const char* keys;
+        const char* family = "";
+        int count = 0;
+        const char* tail = "";
+    } sections[] = {
+        {"VarnokI.DeathMatchGame",
+         "bMultiPlayerBots dmMultiPlayerBots truth, bChangeLevels dmChangeLevels truth, bNoMonsters dmNoMonsters "
+         "truth, "
+         "bMuteSpectators dmMuteSpectators truth, bHumansOnly dmHumansOnly truth, "
+         "bAllowRemoteAdmin dmAllowRemoteAdmin truth, bCoopWeaponMode dmCoopWeaponMode truth, AutoAim dmAutoAim state, "
+         "MaxPlayers dmMaxPlayers, FragLimit dmFragLimit, TimeLimit dmTimeLimit, InitialBots dmInitialBots, "
+         "MaxSpectators dmMaxSpectators, AdminPassword dmAdminPassword"},
+        {"VarnokI.TeamGame",
+         "bSpawnInTeamArea tSpawnInTeamArea truth, bNoMonsters tNoMonsters truth, bMuteSpectators tMuteSpectators "
+         "truth, "
+         "bHumansOnly tHumansOnly truth, bAllowRemoteAdmin tAllowRemoteAdmin truth, "
+         "bCoopWeaponMode tCoopWeaponMode truth, AutoAim tAutoAim state, MaxSpectators tMaxSpectators, "
+         "FriendlyFireScale tFriendlyFireScale percent, GoalTeamScore tGoalTeamScore, MaxTeams tMaxTeams, "
+         "MaxTeamSize tMaxTeamSize, AdminPassword tAdminPassword"},
+        {"VarnokI.CoopGame",
+         "bNoFriendlyFire cNoFriendlyFire truth, bNoMonsters cNoMonsters truth, bMuteSpectators cMuteSpectators truth, "
+         "bHumansOnly cHumansOnly truth, bAllowRemoteAdmin cAllowRemoteAdmin truth, "
+         "bCoopWeaponMode cCoopWeaponMode truth, AutoAim cAutoAim state, MaxSpectators cMaxSpectators, "
+         "AdminPassword cAdminPassword"},
+        {"VarnokI.KingOfTheHill",
+         "bNoMonsters kNoMonsters truth, bMuteSpectators kMuteSpectators truth, bHumansOnly kHumansOnly truth, "
+         "bAllowRemoteAdmin kAllowRemoteAdmin truth, bCoopWeaponMode kCoopWeaponMode truth, AutoAim kAutoAim state, "
+         "MaxSpectators kMaxSpectators, AdminPassword kAdminPassword"},
+        {"VarnokI.DarkMatch",
+         "bNoMonsters dkNoMonsters truth, bMuteSpectators dkMuteSpectators truth, bHumansOnly dkHumansOnly truth, "
+         "bAllowRemoteAdmin dkAllowRemoteAdmin truth, bCoopWeaponMode dkCoopWeaponMode truth, AutoAim dkAutoAim state, "
+         "MaxSpectators dkMaxSpectators, AdminPassword dkAdminPassword"},
+        {"VarnokI.BotInfo", "bAdjustSkill AdjustSkill truth, bRandomOrder RandomOrder truth",
+         "BotNames[#] BotNames(#), BotTeams[#] BotTeams(#), BotSkills[#] BotSkills(#), BotSkins[#] BotSkins(#) combo",
+         15},
+        {"VarnokI.VarnokFavoritesMenu", "", "Aliases[#] Aliases(#), Favorites[#] Favorites(#)", 12},
+        {"VarnokI.DMmaplist", "", "Maps[#] Maps(#)", 32, "MapNum MapNum"},
+    };
+    auto split = [](const char* text) {
+        return QString::fromLatin1(text).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    };
+    const char* const encodings[] = {" truth", " state", "", " combo", " percent"};
+    QList<SettingKey> rest = settingKeys();
+    for (const auto& s : sections) {
+        QStringList expected = split(s.keys);
+        for (int i = 0; i < s.count; ++i)
+            expected += split(s.family).replaceInStrings(QStringLiteral("#"), QString::number(i));
+        expected += split(s.tail);
+        QStringList actual;
+        while (actual.size() < expected.size() && !rest.isEmpty() && rest.first().section == s.section) {
+            const SettingKey k = rest.takeFirst();
+            actual.append(QString::fromLatin1(k.key) + u' ' + k.control +
+                          QLatin1StringView(encodings[int(k.encoding)]));
+        }
+        QCOMPARE(actual, expected);
+        QVERIFY2(rest.isEmpty() || rest.first().section != s.section, s.section); // no more keys than these
     }
-    QCOMPARE(controls.size(), 171);
-    QCOMPARE(sections,
-             QStringList({QStringLiteral("VarnokI.DeathMatchGame"), QStringLiteral("VarnokI.TeamGame"),
-                          QStringLiteral("VarnokI.CoopGame"), QStringLiteral("VarnokI.KingOfTheHill"),
-                          QStringLiteral("VarnokI.DarkMatch"), QStringLiteral("VarnokI.BotInfo"),
-                          QStringLiteral("VarnokI.VarnokFavoritesMenu"), QStringLiteral("VarnokI.DMmaplist")}));
-    auto at = [&](int i) { return keys[i].key + " " + keys[i].control.toLatin1(); };
-    QCOMPARE(at(0), QByteArray("bMultiPlayerBots dmMultiPlayerBots"));
-    QCOMPARE(at(7), QByteArray("AutoAim dmAutoAim"));
-    QCOMPARE(at(13), QByteArray("AdminPassword dmAdminPassword"));
-    QCOMPARE(at(14), QByteArray("bSpawnInTeamArea tSpawnInTeamArea"));
-    QCOMPARE(at(22), QByteArray("FriendlyFireScale tFriendlyFireScale"));
-    QCOMPARE(at(36), QByteArray("bNoMonsters kNoMonsters"));
-    QCOMPARE(at(44), QByteArray("bNoMonsters dkNoMonsters"));
-    QCOMPARE(at(52), QByteArray("bAdjustSkill AdjustSkill"));
-    QCOMPARE(at(54), QByteArray("BotNames[0] BotNames(0)"));
-    QCOMPARE(at(57), QByteArray("BotSkins[0] BotSkins(0)"));
-    QCOMPARE(at(58), QByteArray("BotNames[1] BotNames(1)"));
-    QCOMPARE(at(114), QByteArray("Aliases[0] Aliases(0)"));
-    QCOMPARE(at(115), QByteArray("Favorites[0] Favorites(0)"));
-    QCOMPARE(at(138), QByteArray("Maps[0] Maps(0)"));
-    QCOMPARE(at(169), QByteArray("Maps[31] Maps(31)"));
-    QCOMPARE(at(170), QByteArray("MapNum MapNum"));
-    QCOMPARE(keys[22].encoding, Encoding::Percent);
-    QCOMPARE(keys[57].encoding, Encoding::ComboText);
-    int boxStates = 0;
-    for (const SettingKey& k : keys)
-        boxStates += k.encoding == Encoding::BoxState;
-    QCOMPARE(boxStates, 5);
+    QVERIFY(rest.isEmpty());
 }
 
 void TestGameSettings::decode_data()

@@ -31,8 +31,13 @@ void TestSkinDescription::parse_data()
     QTest::newRow("short taken whole") << QByteArray("Male1") << QStringList({QStringLiteral("Male1")});
     QTest::newRow("[PUBLIC] is a skin line") << QByteArray("[PUBLIC]") << QStringList({QStringLiteral("[PUBLIC]")});
     QTest::newRow(" [public] is a skin line") << QByteArray(" [public]") << QStringList({QStringLiteral(" [public]")});
-    QTest::newRow("LF alone does not end a line")
-        << QByteArray("abc\ndef") << QStringList({QStringLiteral("abc\ndef")});
+    QTest::newRow("LF alone does not end a line, and is dropped")
+        << QByteArray("abc\ndef\n") << QStringList({QStringLiteral("abcdef")});
+    // One line of 91 characters, cut as one ("[public]" LF "Obje" ... "Class=Texture)" LF); then its LF goes, so
+    // that no skin name can break the command line.
+    QTest::newRow("LF-only file") << QByteArray("[public]\n" + line40 + "\n" + line40 + "\n")
+                                  << QStringList({QStringLiteral("ct=(Name=Male3Blue123,Class=Texture)"
+                                                                 "Object=(Name=Male3Blue123,")});
     QTest::newRow("order and duplicates kept")
         << QByteArray("b\r\na\r\nb\r\n")
         << QStringList({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")});

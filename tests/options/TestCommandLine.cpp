@@ -65,18 +65,61 @@ void TestCommandLine::compose_data()
                                     << exe + QStringLiteral(" -make -make -h ");
     QTest::newRow("three file options") << optionsOf({{"LOGfile", "a"}, {"INIfile", "b"}, {"READINIfile", "c"}})
                                         << folder << exe + QStringLiteral(" LOG=a INI=b READINI=c ");
-    QTest::newRow("all switches in order")
-        << optionsOf({{"alladmin", nullptr},
-                      {"profile", nullptr},
-                      {"server", nullptr},
-                      {"nogc", nullptr},
-                      {"PORT", "7777"},
-                      {"MULTIHOME", "1.2.3.4"},
-                      {"password", "pw"},
-                      {"defaultplayer", "D"}})
-        << folder
-        << exe + QStringLiteral("?password=pw?defaultplayer=D -profile -server -nogc -alladmin PORT=7777 "
+    // Every field set, each to a text of its own, pins the whole order: URL items, switches, key options.
+    const std::initializer_list<Setting> everyField = {
+        {"levelname", "L"},
+        {"teleportername", "T"},
+        {"playername", "P"},
+        {"password", "W"},
+        {"team", "M"},
+        {"SkinPack", "S.vtx"},
+        {"skin", "Female2Red"},
+        {"defaultplayer", "D"},
+        {"game", "G"},
+        {"listen", nullptr},
+        {"profile", nullptr},
+        {"nosound", nullptr},
+        {"nodsound", nullptr},
+        {"noddraw", nullptr},
+        {"nohard", nullptr},
+        {"log", nullptr},
+        {"firstrun", nullptr},
+        {"nologwin", nullptr},
+        {"conflicts", nullptr},
+        {"nok6", nullptr},
+        {"nommx", nullptr},
+        {"noreplace", nullptr},
+        {"make", nullptr},
+        {"makeh", nullptr},
+        {"editor", nullptr},
+        {"server", nullptr},
+        {"silent", nullptr},
+        {"strict", nullptr},
+        {"nobind", nullptr},
+        {"showdep", nullptr},
+        {"nogc", nullptr},
+        {"alladmin", nullptr},
+        {"LOGfile", "a.log"},
+        {"INIfile", "b.ini"},
+        {"READINIfile", "c.ini"},
+        {"PORT", "7777"},
+        {"MULTIHOME", "1.2.3.4"},
+    };
+    QTest::newRow("every field set, local level")
+        << optionsOf(everyField) << folder
+        << exe + QStringLiteral("L#T?name=P?password=W?team=M?class=varnoki.femaletwo?skin=Female2Red?defaultplayer=D"
+                                "?game=G?listen -profile -nosound -nodsound -noddraw -nohard -log -firstrun -nologwin "
+                                "-conflicts -nok6 -nommx -noreplace -make -make -h -editor -server -silent -strict "
+                                "-nobind -showdep -nogc -alladmin LOG=a.log INI=b.ini READINI=c.ini PORT=7777 "
                                 "MULTIHOME=1.2.3.4 ");
+    LaunchOptions withServer = optionsOf(everyField);
+    withServer.setText(QStringLiteral("server_site_name_com"), QStringLiteral("H"));
+    QTest::newRow("every field set, server address")
+        << withServer << folder
+        << exe + QStringLiteral("H/L#T?name=P?password=W?team=M?class=varnoki.femaletwo?skin=Female2Red -profile "
+                                "-nosound -nodsound -noddraw -nohard -log -firstrun -nologwin -conflicts -nok6 -nommx "
+                                "-noreplace -make -make -h -editor -silent -strict -nobind -showdep -nogc -alladmin "
+                                "LOG=a.log INI=b.ini READINI=c.ini ");
     QTest::newRow("server address drops the server settings") << optionsOf({{"server_site_name_com", "host"},
                                                                             {"listen", nullptr},
                                                                             {"server", nullptr},
@@ -86,6 +129,10 @@ void TestCommandLine::compose_data()
                                                                             {"game", "g"},
                                                                             {"silent", nullptr}})
                                                               << folder << exe + QStringLiteral("host/ -silent ");
+    QTest::newRow("no line break, wherever it comes from")
+        << optionsOf({{"playername", "A\r\nB"}, {"skin", "Male3\nBlue"}, {"LOGfile", "\r"}, {"nosound", nullptr}})
+        << QStringLiteral("/g\n/")
+        << QStringLiteral("/g/System/Varnok.exe ?name=AB?class=varnoki.malethree?skin=Male3Blue -nosound LOG= ");
 }
 
 void TestCommandLine::compose()

@@ -3,7 +3,6 @@
 #include "options/PreferenceStore.h"
 
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,26 +31,32 @@ void TestOptions::init()
 
 void TestOptions::tableIsComplete()
 {
-    const auto fields = launchFields();
-    QCOMPARE(fields.size(), std::size_t(38));
-    QSet<QString> controls, keys, buttons;
-    int checks = 0;
-    for (const LaunchField& f : fields) {
-        controls.insert(f.controlName());
-        keys.insert(f.keyName());
-        buttons.insert(QString::fromLatin1(f.helpButton));
-        checks += f.kind == FieldKind::Check;
+    // The options in order: control, kind, preference key. Written out once; the table must say the same.
+    const QStringList expected =
+        QStringLiteral(
+            "server_site_name_com text server_site_name_com|levelname text levelname|teleportername text "
+            "teleportername|"
+            "playername text name|password text password|team text team|SkinPack text SkinPack|skin combo skin|"
+            "defaultplayer combo defaultplayer|game combo game|listen check listen|profile check profile|"
+            "nosound check nosound|nodsound check nodsound|noddraw check noddraw|nohard check nohard|log check log|"
+            "firstrun check firstrun|nologwin check nologwin|conflicts check conflicts|nok6 check nok6|"
+            "nommx check nommx|noreplace check noreplace|make check make|makeh check makeh|editor check editor|"
+            "server check server|silent check silent|strict check strict|nobind check nobind|showdep check showdep|"
+            "nogc check nogc|alladmin check alladmin|LOGfile text LOGfile|INIfile text INIfile|"
+            "READINIfile text READINIfile|PORT text PORT|MULTIHOME text MULTIHOME")
+            .split(u'|');
+    const char* const kinds[] = {"text", "combo", "check"};
+    QStringList table;
+    for (const LaunchField& f : launchFields()) {
+        table.append(f.controlName() + u' ' + QLatin1StringView(kinds[int(f.kind)]) + u' ' + f.keyName());
         QCOMPARE(findLaunchField(f.controlName()), &f);
     }
-    QCOMPARE(controls.size(), 38);
-    QCOMPARE(keys.size(), 38);
-    QCOMPARE(buttons.size(), 38);
-    QCOMPARE(checks, 23);
-    QCOMPARE(findLaunchField(u"playername")->keyName(), QStringLiteral("name"));
-    QCOMPARE(QString::fromLatin1(findLaunchField(u"makeh")->caption), QStringLiteral("-make -h"));
-    QCOMPARE(findLaunchField(u"skin")->kind, FieldKind::Combo);
-    QCOMPARE(defaultPlayerChoices().size(), 7);
-    QCOMPARE(defaultPlayerChoices().last(), QStringLiteral("Varnoki.VarnokSpectator"));
+    QCOMPARE(table, expected);
+    QCOMPARE(defaultPlayerChoices(),
+             QStringList({QStringLiteral("Varnoki.FemaleOne"), QStringLiteral("Varnoki.FemaleTwo"),
+                          QStringLiteral("Varnoki.MaleOne"), QStringLiteral("Varnoki.MaleTwo"),
+                          QStringLiteral("Varnoki.MaleThree"), QStringLiteral("Varnoki.ZhorrPlayer"),
+                          QStringLiteral("Varnoki.VarnokSpectator")}));
     QCOMPARE(gameChoices(), QStringList({QStringLiteral("VarnokI.DeathMatchGame"), QStringLiteral("VarnokI.TeamGame"),
                                          QStringLiteral("VarnokI.CoopGame"), QStringLiteral("VarnokI.KingOfTheHill"),
                                          QStringLiteral("VarnokI.DarkMatch")}));

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -54,6 +60,139 @@ QMap<QString, QString> snapshot(const MainWindow& w)
 
 const char* const kShortcutActions[] = {"Batch", "OpenINI", "Save", "SaveINI", "LaunchVarnok"};
 
+// One line per menu item and per control of the window, in the order they were made: name, kind, parent, left and
+// top, width x height in twips, caption, and what else sets the control apart (range and steps, disabled, hidden).
+// Labels are as large as their caption, so only their place is listed. A control whose pixels do not sit where its
+// twips say is marked.
+QStringList windowListing(const MainWindow& w)
+{
+    QStringList out;
+    auto line = [&](const QString& name, const char* kind, const QString& parent, const QString& rest) {
+        out.append(QStringLiteral("%1 %2 %3 %4")
+                       .arg(name, -25)
+                       .arg(QLatin1StringView(kind), -9)
+                       .arg(parent, -9)
+                       .arg(rest)
+                       .trimmed());
+    };
+    auto quoted = [](const QString& text) { return u'"' + text + u'"'; };
+    line(w.objectName(), "window", {}, quoted(w.windowTitle()));
+    for (QAction* a : w.menuBar()->actions()) {
+        QMenu* menu = a->menu();
+        if (!menu) {
+            line(a->objectName(), "command", QStringLiteral("menubar"), quoted(a->text()));
+            continue;
+        }
+        line(menu->objectName(), "menu", QStringLiteral("menubar"), quoted(a->text()));
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) {
+                line(item->objectName(), "separator", menu->objectName(), {});
+                continue;
+            }
+            QString rest = quoted(item->text());
+            if (!item->shortcut().isEmpty())
+                rest += u' ' + item->shortcut().toString();
+            if (item->isCheckable())
+                rest += QStringLiteral(" checkable");
+            line(item->objectName(), "item", menu->objectName(), rest);
+        }
+    }
+    const double scale = w.twipScale();
+    auto px = [scale](int twips) { return int(std::lround(twips * scale)); };
+    std::function<void(QWidget*, int)> controls = [&](QWidget* parent, int pageTop) {
+        for (QObject* child : parent->children()) {
+            auto* c = qobject_cast<QWidget*>(child);
+            if (!c || c == w.menuBar() || c == w.centralWidget())
+                continue;
+            const QRect t = c->property("twips").toRect();
+            QString rest = QStringLiteral("%1 %2").arg(t.left(), 5).arg(t.top(), 5);
+            const char* kind = c->metaObject()->className();
+            QString caption;
+            bool placed = c->geometry() == QRect(px(t.left()), px(t.top() - pageTop), px(t.width()), px(t.height()));
+            if (auto* label = qobject_cast<QLabel*>(c)) {
+                kind = "label";
+                caption = label->text();
+                placed = c->x() == px(t.left());
+            } else {
+                rest += QStringLiteral(" %1 x %2").arg(t.width(), 5).arg(t.height(), 4);
+                if (auto* frame = qobject_cast<QGroupBox*>(c)) {
+                    kind = "frame";
+                    caption = frame->title();
+                } else if (auto* button = qobject_cast<QPushButton*>(c)) {
+                    kind = "button";
+                    caption = button->text();
+                } else if (auto* check = qobject_cast<QCheckBox*>(c)) {
+                    kind = "check";
+                    caption = check->text();
+                } else if (qobject_cast<QLineEdit*>(c)) {
+                    kind = "text";
+                } else if (auto* edit = qobject_cast<QPlainTextEdit*>(c)) {
+                    kind = "multiline";
+                    if (edit->isReadOnly())
+                        caption = QStringLiteral("read-only");
+                } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+                    kind = combo->isEditable() ? "combo" : "list";
+                } else if (auto* bar = qobject_cast<QScrollBar*>(c)) {
+                    kind = bar->orientation() == Qt::Vertical ? "vscroll" : "hscroll";
+                    caption = QStringLiteral("%1..%2 step %3 page %4%5")
+                                  .arg(bar->minimum())
+                                  .arg(bar->maximum())
+                                  .arg(bar->singleStep())
+                                  .arg(bar->pageStep())
+                                  .arg(bar->hasTracking() ? QStringLiteral(" live") : QString());
+                }
+            }
+            if (!caption.isEmpty())
+                rest += u' ' +
+                        (qobject_cast<QScrollBar*>(c) || qobject_cast<QPlainTextEdit*>(c) ? caption : quoted(caption));
+            if (!c->isEnabled())
+                rest += QStringLiteral(" disabled");
+            if (c->isHidden())
+                rest += QStringLiteral(" hidden");
+            if (!placed)
+                rest += QStringLiteral(" MISPLACED");
+            line(c->objectName().isEmpty() ? QStringLiteral("-") : c->objectName(), kind, parent->objectName(), rest);
+            if (qobject_cast<QGroupBox*>(c))
+                controls(c, 0);
+        }
+    };
+    QTabWidget* tabs = w.tabs();
+    line(tabs->objectName(), "tabs", w.objectName(), {});
+    for (int i = 0; i < tabs->count(); ++i) {
+        line(tabs->widget(i)->objectName(), "page", tabs->objectName(), quoted(tabs->tabText(i)));
+        controls(tabs->widget(i), kPageTop);
+    }
+    controls(const_cast<MainWindow*>(&w), 0);
+    return out;
+}
+
+// The lines that differ, as "-expected" and "+actual" with their line numbers, from a longest common subsequence.
+QString lineDiff(const QStringList& expected, const QStringList& actual, int limit = 40)
+{
+    const qsizetype n = expected.size(), m = actual.size();
+    std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        for (qsizetype j = m - 1; j >= 0; --j)
+            common[i][j] =
+                expected[i] == actual[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+    QStringList out;
+    qsizetype i = 0, j = 0;
+    while ((i < n || j < m) && out.size() < limit) {
+        if (i < n && j < m && expected[i] == actual[j]) {
+            ++i;
+            ++j;
+        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
+            out.append(QStringLiteral("-%1: %2").arg(i + 1).arg(expected[i]));
+            ++i;
+        } else {
+            out.append(QStringLiteral("+%1: %2").arg(j + 1).arg(actual[j]));
+            ++j;
+        }
+    }
+    return out.join(u'\n');
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -64,16 +203,17 @@ private slots:
     void init();
     void cleanup();
 
-    void everyControlOnceWithKindAndRange();
+    void windowAsListed();
     void captionsAreNotClipped();
-    void windowFrameAndMenus();
-    void tabRuleAndShortcuts_data();
-    void tabRuleAndShortcuts();
-    void windowShortcutsWinInTextFields();
+    void windowFrame();
+    void tabRuleChangesOnlyTheMenus_data();
+    void tabRuleChangesOnlyTheMenus();
+    void menuShortcutsInTextFields_data();
+    void menuShortcutsInTextFields();
     void exitClosesWindow();
     void helpButtons_data();
     void helpButtons();
-    void helpTextsCharacterForCharacter();
+    void smallButtonsAreNotHelpButtons();
 
 private:
     FakePrompts* m_prompts = nullptr;
@@ -100,64 +240,28 @@ void TestMainWindow::cleanup()
     delete m_launcher;
 }
 
-void TestMainWindow::everyControlOnceWithKindAndRange()
+void TestMainWindow::windowAsListed()
 {
-    int named = 0;
-    for (const ControlDef& def : mainWindowLayout()) {
-        if (def.name.isEmpty())
-            continue;
-        ++named;
-        const QList<QWidget*> found = m_window->findChildren<QWidget*>(def.name);
-        QVERIFY2(found.size() == 1, qPrintable(def.name));
-        QWidget* w = found.first();
-        QCOMPARE(w->isEnabled(), !def.disabled);
-        switch (def.kind) {
-        case ControlKind::Frame:
-            QCOMPARE(qobject_cast<QGroupBox*>(w)->title(), def.caption);
-            break;
-        case ControlKind::Label:
-            QCOMPARE(qobject_cast<QLabel*>(w)->text(), def.caption);
-            break;
-        case ControlKind::Text:
-            QVERIFY(qobject_cast<QLineEdit*>(w));
-            break;
-        case ControlKind::MultiLineText:
-            QVERIFY(qobject_cast<QPlainTextEdit*>(w));
-            break;
-        case ControlKind::Check:
-            QCOMPARE(qobject_cast<QCheckBox*>(w)->text(), def.caption);
-            break;
-        case ControlKind::Combo:
-            QVERIFY(qobject_cast<QComboBox*>(w)->isEditable());
-            break;
-        case ControlKind::Button:
-            QCOMPARE(qobject_cast<QPushButton*>(w)->text(), def.caption);
-            break;
-        case ControlKind::VScroll: {
-            auto* bar = qobject_cast<QScrollBar*>(w);
-            QCOMPARE(bar->orientation(), Qt::Vertical);
-            QCOMPARE(bar->minimum(), 0);
-            QCOMPARE(bar->maximum(), def.max);
-            QCOMPARE(bar->singleStep(), def.step);
-            QCOMPARE(bar->pageStep(), def.step);
-            QCOMPARE(bar->hasTracking(), def.name == u"dmMaxPlayersSlider");
-            break;
-        }
-        }
+    // The listing was checked by hand against the window's description once; a change to the window must change it
+    // as well, so that the change is reviewed line by line. Lines starting with # are comments.
+    const QString golden = QDir::cleanPath(QStringLiteral(TOLVO_TEST_DATA "/../ui/window-listing.txt"));
+    QFile file(golden);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(golden));
+    QStringList expected;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(u'#'))
+            expected.append(line);
     }
-    // The families and counts the window is known by.
-    QCOMPARE(named, 358);
-    auto bar = [&](const char* name) { return m_window->findChild<QScrollBar*>(QString::fromLatin1(name)); };
-    QCOMPARE(bar("dmMaxSpectatorsSlider")->maximum(), 500);
-    for (const char* name :
-         {"dkMaxSpectatorsSlider", "cMaxSpectatorsSlider", "kMaxSpectatorsSlider", "tMaxSpectatorsSlider"})
-        QCOMPARE(bar(name)->maximum(), 5000);
-    QCOMPARE(bar("BotSkillsSlider(14)")->maximum(), 300);
-    QCOMPARE(bar("BotSkillsSlider(14)")->singleStep(), 20);
-    QCOMPARE(bar("MapNumSlider")->maximum(), 31);
-    QCOMPARE(bar("dmFraglimitSlider")->maximum(), 500);
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("MapsLabel(31)"))->text(), QStringLiteral("Maps[31]"));
-    QCOMPARE(m_window->findChild<QPushButton*>(QStringLiteral("SendFavorites(0)"))->text(), QStringLiteral("<-"));
+    const QStringList actual = windowListing(*m_window);
+    QFile out(QDir::current().absoluteFilePath(QStringLiteral("window-listing.actual.txt")));
+    out.remove();
+    if (actual != expected) {
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
+        out.write((actual.join(u'\n') + u'\n').toUtf8());
+        QFAIL(qPrintable(QStringLiteral("The window differs from %1 (-: listed, +: built; the whole listing as built "
+                                        "is in %2):\n%3")
+                             .arg(golden, out.fileName(), lineDiff(expected, actual))));
+    }
 
     auto* commandLine = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
     auto* openIni = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
@@ -165,9 +269,7 @@ void TestMainWindow::everyControlOnceWithKindAndRange()
         w->setFocus();
         QVERIFY(!w->hasFocus());
     }
-    auto* path = m_window->findChild<QLineEdit*>(QStringLiteral("VarnokPath"));
-    QVERIFY(path->isHidden());
-    QCOMPARE(path->text(), defaultGameFolder());
+    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("VarnokPath"))->text(), defaultGameFolder());
 }
 
 void TestMainWindow::captionsAreNotClipped()
@@ -220,50 +322,25 @@ void TestMainWindow::captionsAreNotClipped()
     QVERIFY(bar->tabRect(4).right() <= bar->width());
 }
 
-void TestMainWindow::windowFrameAndMenus()
+void TestMainWindow::windowFrame()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varnok Manager"));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!m_window->windowIcon().isNull());
     QCOMPARE(m_window->windowIcon().availableSizes().value(0), QSize(32, 32));
     const QRect screen = m_window->screen()->availableGeometry();
     QVERIFY(qAbs(m_window->geometry().center().x() - screen.center().x()) <= 2);
-
-    QStringList tabs;
-    for (int i = 0; i < m_window->tabs()->count(); ++i)
-        tabs.append(m_window->tabs()->tabText(i));
-    QCOMPARE(tabs, tabCaptions());
     QCOMPARE(m_window->tabs()->currentIndex(), 0);
-
-    // The bar: two menus, then "&About" as a command of its own.
-    QStringList bar;
-    for (QAction* a : m_window->menuBar()->actions())
-        bar.append(a->text() + (a->menu() ? QStringLiteral(">") : QString()));
-    QCOMPARE(bar, QStringList({QStringLiteral("&File>"), QStringLiteral("&Options>"), QStringLiteral("&About")}));
-    auto items = [&](const char* menu) {
-        QStringList out;
-        for (QAction* a : m_window->findChild<QMenu*>(QString::fromLatin1(menu))->actions())
-            out.append(a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());
-        return out;
-    };
-    QCOMPARE(items("File"),
-             QStringList({QStringLiteral("Save as &Batch Ctrl+B"), QStringLiteral("-"),
-                          QStringLiteral("&Open INI Ctrl+O"), QStringLiteral("&Save INI Ctrl+S"),
-                          QStringLiteral("Save as &INI Ctrl+I"), QStringLiteral("-"), QStringLiteral("E&xit Ctrl+X")}));
-    QCOMPARE(items("Options"), QStringList({QStringLiteral("Launch &Varnok Ctrl+U"), QStringLiteral("Close on Launch "),
-                                            QStringLiteral("&Change VarnokPath Ctrl+C")}));
-    QVERIFY(m_window->action(QStringLiteral("CloseOnLaunch"))->isCheckable());
 }
 
-void TestMainWindow::tabRuleAndShortcuts_data()
+void TestMainWindow::tabRuleChangesOnlyTheMenus_data()
 {
     QTest::addColumn<int>("tab");
     for (int tab : {0, 1, 2, 3, 4, 0})
         QTest::addRow("tab %d", tab) << tab;
 }
 
-void TestMainWindow::tabRuleAndShortcuts()
+void TestMainWindow::tabRuleChangesOnlyTheMenus()
 {
     QFETCH(int, tab);
     // Start elsewhere so that every row really changes the tab.
@@ -281,49 +358,64 @@ void TestMainWindow::tabRuleAndShortcuts()
     for (const char* name : kShortcutActions)
         unchanged.remove(QString::fromLatin1(name));
     QCOMPARE(after, unchanged); // a change of tab changes nothing else
-
-    // Shortcuts act from a text field of the page; a disabled item's shortcut does nothing.
-    QLineEdit* field = m_window->tabs()->currentWidget()->findChild<QLineEdit*>();
-    QVERIFY(field);
-    field->setFocus();
-    const struct {
-        const char* action;
-        Qt::Key key;
-    } keys[] = {{"Batch", Qt::Key_B},
-                {"OpenINI", Qt::Key_O},
-                {"Save", Qt::Key_S},
-                {"SaveINI", Qt::Key_I},
-                {"LaunchVarnok", Qt::Key_U}};
-    for (const auto& k : keys) {
-        QAction* action = m_window->action(QString::fromLatin1(k.action));
-        QSignalSpy spy(action, &QAction::triggered);
-        QTest::keyClick(field, k.key, Qt::ControlModifier);
-        QVERIFY2(spy.count() == (action->isEnabled() ? 1 : 0), k.action);
-    }
 }
 
-void TestMainWindow::windowShortcutsWinInTextFields()
+void TestMainWindow::menuShortcutsInTextFields_data()
 {
-    auto* name = m_window->findChild<QLineEdit*>(QStringLiteral("playername"));
-    name->setText(QStringLiteral("Ann"));
-    name->setFocus();
-    name->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("before"));
-    QSignalSpy change(m_window->action(QStringLiteral("ChangeVarnokPath")), &QAction::triggered);
-    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(change.count(), 1);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before")); // the field did not copy
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Command Line, text box") << 0 << QStringLiteral("playername");
+    QTest::newRow("Command Line, combo box") << 0 << QStringLiteral("game");
+    QTest::newRow("Game Settings") << 1 << QStringLiteral("dmAdminPassword");
+    QTest::newRow("BotInfo, text box") << 2 << QStringLiteral("BotNames(0)");
+    QTest::newRow("BotInfo, combo box") << 2 << QStringLiteral("BotSkins(0)");
+    QTest::newRow("Favorites") << 3 << QStringLiteral("Aliases(0)");
+    QTest::newRow("DMMaps") << 4 << QStringLiteral("MapNum");
+}
 
-    // An editable combo box's field as well.
-    auto* game = m_window->findChild<QComboBox*>(QStringLiteral("game"));
-    game->setEditText(QStringLiteral("VarnokI.TeamGame"));
-    game->lineEdit()->setFocus();
-    game->lineEdit()->selectAll();
-    QSignalSpy exit(m_window->action(QStringLiteral("Exit")), &QAction::triggered);
-    QTest::keyClick(game->lineEdit(), Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(exit.count(), 1);
-    QCOMPARE(game->currentText(), QStringLiteral("VarnokI.TeamGame")); // the field did not cut
-    QCOMPARE(name->text(), QStringLiteral("Ann"));
+void TestMainWindow::menuShortcutsInTextFields()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, field);
+    // Every menu shortcut and the tabs that enable its item. The shortcuts belong to the whole window: an enabled
+    // item's runs once, a disabled item's does nothing, and the focused field never sees the key (a line edit's own
+    // Ctrl+U, Ctrl+C, Ctrl+X would delete, copy, cut). Only a real display has the desktop's key bindings.
+    const struct {
+        Qt::Key key;
+        const char* item;
+        bool onCommandLine; // enabled on tab 0
+        bool onSettings;    // enabled on tabs 1 to 4
+    } shortcuts[] = {
+        {Qt::Key_B, "Batch", true, false},
+        {Qt::Key_O, "OpenINI", false, true},
+        {Qt::Key_S, "Save", false, true},
+        {Qt::Key_I, "SaveINI", false, true},
+        {Qt::Key_X, "Exit", true, true},
+        {Qt::Key_U, "LaunchVarnok", true, false},
+        {Qt::Key_C, "ChangeVarnokPath", true, true},
+    };
+    m_window->tabs()->setCurrentIndex(tab);
+    QWidget* control = m_window->control(field);
+    QVERIFY(control);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("7"));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    for (const auto& s : shortcuts) {
+        QAction* action = m_window->action(QString::fromLatin1(s.item));
+        // What the command does is another test's business; here only whether it runs.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        edit->selectAll();
+        QTest::keyClick(edit, s.key, Qt::ControlModifier);
+        const bool enabled = tab == 0 ? s.onCommandLine : s.onSettings;
+        QVERIFY2(triggered.count() == (enabled ? 1 : 0), s.item);
+        QVERIFY2(edit->text() == u"7", s.item);
+        QVERIFY2(QApplication::clipboard()->text() == u"before", s.item);
+    }
 }
 
 void TestMainWindow::exitClosesWindow()
@@ -335,15 +427,87 @@ void TestMainWindow::exitClosesWindow()
 
 void TestMainWindow::helpButtons_data()
 {
-    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
-    for (const LaunchField& f : launchFields())
-        QTest::newRow(f.helpButton) << QString::fromLatin1(f.helpButton) << QString::fromLatin1(f.helpText);
+    // The 38 help texts, character for character: runs of blanks and the blank after the last full stop belong to
+    // them. The host name in the first is ours to choose.
+    QTest::newRow("Command1") << QStringLiteral(
+        "The internet address of the Varnok server.   If you don't include this part, the level is "
+        "assumed to be local (not on the Internet).  For example, 'server.example.com'. ");
+    QTest::newRow("Command2") << QStringLiteral(
+        "The name of the level to enter.  The default is Index.vnk (similar to Index.html on web "
+        "sites). ");
+    QTest::newRow("Command3") << QStringLiteral(
+        "The optional name of the teleporter to enter the level through.  If not specified, a "
+        "playerstart is used.  Servers may ignore this, for example in deathmatch games, where the "
+        "server spawns players at random playerstart locations.");
+    QTest::newRow("Command4") << QStringLiteral(
+        "Specifies the name of the player who is entering. Defaults to 'player'. ");
+    QTest::newRow("Command5") << QStringLiteral("If the server is password protected, gives the player's password. ");
+    QTest::newRow("Command6") << QStringLiteral(
+        "Optional team of the player who is entering. Some servers may ignore this and automatically "
+        "assign the player a team. ");
+    QTest::newRow("Command7") << QStringLiteral(
+        "A texture package which conyains skins, which has an int file to describe each skin.");
+    QTest::newRow("Command37") << QStringLiteral("Specifies the skin of the player from the Skin Package.");
+    QTest::newRow("Command10") << QStringLiteral(
+        "Specifies the default class for players who are entering the game, and who don't explicitly "
+        "request a class. ");
+    QTest::newRow("Command9") << QStringLiteral(
+        "Specifies the class for the game rules, for example varnoki.singleplayergame or "
+        "varnoki.deathmatchgame.  The game rules correspond to an VarnokScript class that expands "
+        "the GameInfo class. ");
+    QTest::newRow("Command8") << QStringLiteral("Listens for network connections from remote players. ");
+    QTest::newRow("Command11") << QStringLiteral(
+        "When C++ is compiled with DO_SLOW_GUARD=1, generates an VarnokScript function profile using "
+        "the timings in the most recently played level only. ");
+    QTest::newRow("Command12") << QStringLiteral("Disables sound. ");
+    QTest::newRow("Command13") << QStringLiteral("Disables DirectSound support.");
+    QTest::newRow("Command14") << QStringLiteral("Disables DirectDraw support.");
+    QTest::newRow("Command15") << QStringLiteral("Disables 3d hardware support. ");
+    QTest::newRow("Command16") << QStringLiteral("Runs with the log window initially visible. ");
+    QTest::newRow("Command17") << QStringLiteral("Re-asks the 'First Run' questions in Varnok. ");
+    QTest::newRow("Command18") << QStringLiteral(
+        "Don't output to log window, useful for debugging when printing so many log messages that "
+        "performance is slowed down by window updates. ");
+    QTest::newRow("Command19") << QStringLiteral("Show objects of different classes whose names conflict. ");
+    QTest::newRow("Command20") << QStringLiteral("Disable AMD K6-3D support. ");
+    QTest::newRow("Command21") << QStringLiteral("Disables MMX support. ");
+    QTest::newRow("Command22") << QStringLiteral(
+        "Don't automatically replace textures, sounds, and music if they are not found. ");
+    QTest::newRow("Command23") << QStringLiteral("Rebuilds all .u files from their source .uc files. ");
+    QTest::newRow("Command24") << QStringLiteral(
+        "Rebuilds all .u files from their source .uc files and generate a C++ header for each "
+        "package. ");
+    QTest::newRow("Command25") << QStringLiteral("Runs Varnok for editing. ");
+    QTest::newRow("Command26") << QStringLiteral("Runs as a dedicated server. ");
+    QTest::newRow("Command27") << QStringLiteral(
+        "Run silently, with no log window, and no display of error messages. Critical errors just "
+        "cause the engine to exit silently. ");
+    QTest::newRow("Command28") << QStringLiteral(
+        "Treat all script warnings as critical errors; useful for tracking down the call stack when "
+        "debugging scripts.");
+    QTest::newRow("Command29") << QStringLiteral(
+        "Don't treat VarnokScript/C++ binding errors as critical, for rebuilding scripts and "
+        "avoiding the chicken-and-egg binding problem. ");
+    QTest::newRow("Command30") << QStringLiteral(
+        "Causes script compiler to log dependency information when recompiling scripts. ");
+    QTest::newRow("Command31") << QStringLiteral("Disables garbage collection. ");
+    QTest::newRow("Command38") << QStringLiteral("Enable all players administrative access to the server. ");
+    QTest::newRow("Command32") << QStringLiteral(
+        "Uses the specified log file instead of Varnok.log. Useful when running multiple copies on "
+        "the same machine. ");
+    QTest::newRow("Command33") << QStringLiteral("Sets the .ini file to use for configuration, normally Varnok.ini. ");
+    QTest::newRow("Command34") << QStringLiteral(
+        "Sets the .ini file for reading only (not for writing); overrides the INI= option. ");
+    QTest::newRow("Command35") << QStringLiteral("Sets the UDP port number for the Internet server. ");
+    QTest::newRow("Command36") << QStringLiteral(
+        "Sets the 'home' ip address (in numerical format) for Varnok of a machine with multiple "
+        "network cards. ");
 }
 
 void TestMainWindow::helpButtons()
 {
-    QFETCH(QString, button);
+    const QString button = QString::fromLatin1(QTest::currentDataTag());
     QFETCH(QString, text);
     // Whatever the options hold, the text is the same and nothing else changes.
     m_window->findChild<QLineEdit*>(QStringLiteral("server_site_name_com"))->setText(QStringLiteral("host"));
@@ -361,33 +525,13 @@ void TestMainWindow::helpButtons()
     QCOMPARE(snapshot(*m_window), before);
 }
 
-void TestMainWindow::helpTextsCharacterForCharacter()
+void TestMainWindow::smallButtonsAreNotHelpButtons()
 {
-    auto shown = [&](const char* button) {
-        m_prompts->calls.clear();
+    // "..." and the two "c" buttons beside the file fields pick or clear a file; they explain nothing.
+    for (const char* button : {"Command39", "Command40", "Command41"})
         QTest::mouseClick(m_window->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-        return m_prompts->calls.value(0).text;
-    };
-    QCOMPARE(shown("Command1"),
-             QStringLiteral("The internet address of the Varnok server.   If you don't include this part, the level is "
-                            "assumed to be local (not on the Internet).  For example, 'server.example.com'. "));
-    QCOMPARE(shown("Command3"), QStringLiteral("The optional name of the teleporter to enter the level through.  If "
-                                               "not specified, a playerstart is used.  Servers may ignore this, for "
-                                               "example in deathmatch games, where the server spawns players at random "
-                                               "playerstart locations."));
-    QCOMPARE(shown("Command7"), QStringLiteral("A texture package which conyains skins, which has an int file to "
-                                               "describe each skin."));
-    QCOMPARE(shown("Command8"), QStringLiteral("Listens for network connections from remote players. "));
-    QCOMPARE(shown("Command24"), QStringLiteral("Rebuilds all .u files from their source .uc files and generate a C++ "
-                                                "header for each package. "));
-    QCOMPARE(shown("Command37"), QStringLiteral("Specifies the skin of the player from the Skin Package."));
-    QCOMPARE(shown("Command38"), QStringLiteral("Enable all players administrative access to the server. "));
-    // The three small buttons beside the file fields are not help buttons (the "..." button opens a file dialog).
-    for (const char* button : {"Command39", "Command40", "Command41"}) {
-        shown(button);
-        for (const FakePrompts::Call& call : std::as_const(m_prompts->calls))
-            QVERIFY2(call.kind != u"information", button);
-    }
+    for (const FakePrompts::Call& call : std::as_const(m_prompts->calls))
+        QVERIFY2(call.kind != u"information", qPrintable(call.text));
 }
 
 QTEST_MAIN(TestMainWindow)
