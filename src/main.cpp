@@ -11,7 +11,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = runProgramOptionsWithoutWindow(argc, argv))
+    if (const std::optional<int> status =
+            runProgramOptionsWithoutWindow(argc, argv, [] { return std::make_unique<KeychainStore>(); }))
         return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::title());

@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 #include "app/LaunchPlan.h"
 #include "app/Launcher.h"
+#include "app/PlayerPassword.h"
 #include "ini/IniAccess.h"
 #include "options/CommandLine.h"
 #include "options/OptionEdits.h"
@@ -64,7 +65,7 @@ std::optional<bool> onOff(const QString& value)
 
 // Applies every KEY=VALUE in order to the stored options through the window's reactions, and writes the file once:
 // a refused pair leaves the file as it was.
-int applySettings(const QStringList& pairs)
+int applySettings(const QStringList& pairs, SecretStore* secrets)
 {
     struct Pair {
         QString key;
@@ -80,6 +81,7 @@ int applySettings(const QStringList& pairs)
 
     const PreferenceStore store;
     LaunchOptions options = store.readOptions();
+    options.setText(QStringLiteral("password"), readPlayerPassword(store, secrets));
     QList<Pair> writes;
     for (const Pair& pair : parsed) {
         if (pair.key == QLatin1StringView(kVarnokPathKey)) {
@@ -117,32 +119,51 @@ int applySettings(const QStringList& pairs)
         }
     }
 
+    // Where a secret service keeps the password, it is handed over once the file has taken everything else.
+    std::optional<QString> password;
     IniBatch batch(store.file());
     for (const Pair& write : writes) {
+        if (write.key == u"password" && !passwordInPreferences(secrets)) {
+            password = write.value;
+            continue;
+        }
         const IniResult result = batch.write(PreferenceStore::section(), write.key.toUtf8(), write.value.toUtf8());
         if (!result.ok())
             return fail(Refused, QStringLiteral("%1 not stored: %2").arg(write.key, result.message));
     }
     const IniResult saved = batch.commit();
-    return saved.ok() ? Done : fail(Refused, saved.message);
+    if (!saved.ok())
+        return fail(Refused, saved.message);
+    if (password) {
+        if (const IniResult kept = writePlayerPassword(store, secrets, *password); !kept.ok())
+            return fail(Refused, QStringLiteral("password not stored: %1").arg(kept.message));
+    }
+    return Done;
 }
 
-void printCommandLine(bool showPassword)
+// The options as start-up restores them, the password from wherever it is kept.
+LaunchOptions storedOptions(const PreferenceStore& store, SecretStore* secrets)
+{
+    LaunchOptions stored = store.readOptions();
+    stored.setText(QStringLiteral("password"), readPlayerPassword(store, secrets));
+    return restoreOptions(stored);
+}
+
+void printCommandLine(bool showPassword, SecretStore* secrets)
 {
     const PreferenceStore store;
-    LaunchOptions options = restoreOptions(store.readOptions());
-    const QString password = options.text(QStringLiteral("password"));
-    if (!showPassword && !password.isEmpty())
-        options.setText(QStringLiteral("password"), QString(password.toUcs4().size(), u'*'));
+    LaunchOptions options = storedOptions(store, secrets);
+    if (!showPassword)
+        options = withMaskedPassword(std::move(options));
     print(stdout, composeCommandLine(options, store.readText(QString::fromLatin1(kVarnokPathKey))) + u'\n');
 }
 
 // Starts the game as the window's launch does, with the stored options; a stored folder without the game is an
 // error here rather than a dialog, since no one may be there to answer it.
-int launchGame()
+int launchGame(SecretStore* secrets)
 {
     const PreferenceStore store;
-    const LaunchOptions options = restoreOptions(store.readOptions());
+    const LaunchOptions options = storedOptions(store, secrets);
     const QString folder = store.readText(QString::fromLatin1(kVarnokPathKey));
     if (folder.isEmpty())
         return fail(Refused, QStringLiteral("no game folder is stored; store one with --set VarnokPath=FOLDER"));
@@ -165,7 +186,7 @@ bool asksForCommandLine(const QStringList& arguments)
     return false;
 }
 
-int runProgramOptions(const QStringList& arguments)
+int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -204,17 +225,18 @@ int runProgramOptions(const QStringList& arguments)
         return badUsage(QStringLiteral("--show-password goes with --print-command-line"));
 
     if (parser.isSet(setOption)) {
-        if (const int status = applySettings(parser.values(setOption)); status != Done)
+        if (const int status = applySettings(parser.values(setOption), secrets); status != Done)
             return status;
     }
     if (parser.isSet(printOption))
-        printCommandLine(parser.isSet(showPasswordOption));
+        printCommandLine(parser.isSet(showPasswordOption), secrets);
     if (parser.isSet(launchOption))
-        return launchGame();
+        return launchGame(secrets);
     return Done;
 }
 
-std::optional<int> runProgramOptionsWithoutWindow(int& argc, char** argv)
+std::optional<int> runProgramOptionsWithoutWindow(int& argc, char** argv,
+                                                  const std::function<std::unique_ptr<SecretStore>()>& makeSecrets)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -224,5 +246,6 @@ std::optional<int> runProgramOptionsWithoutWindow(int& argc, char** argv)
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(AppInfo::title());
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
-    return runProgramOptions(QCoreApplication::arguments());
+    const std::unique_ptr<SecretStore> secrets = makeSecrets ? makeSecrets() : nullptr;
+    return runProgramOptions(QCoreApplication::arguments(), secrets.get());
 }

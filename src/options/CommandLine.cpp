@@ -88,3 +88,11 @@ QString composeCommandLine(const LaunchOptions& options, const QString& gameFold
     line.remove(u'\n');
     return line;
 }
+
+LaunchOptions withMaskedPassword(LaunchOptions options)
+{
+    const QString password = QStringLiteral("password");
+    if (!options.text(password).isEmpty())
+        options.setText(password, QString::fromLatin1(kMaskedPassword));
+    return options;
+}

@@ -16,3 +16,8 @@ QString playerClassFragment(QStringView skin);
 // way the host writes paths.
 QString composeCommandLine(const LaunchOptions& options, const QString& gameFolder,
                            QChar separator = QDir::separator());
+
+// How a password is shown wherever the line is shown: the same for every password, so that not even its length
+// shows. Launching and saved launchers use the real text.
+inline constexpr char kMaskedPassword[] = "******";
+LaunchOptions withMaskedPassword(LaunchOptions options);

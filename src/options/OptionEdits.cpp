@@ -12,6 +12,12 @@ QList<OptionEdit> followUpEdits(const OptionEdit& edit)
     return {};
 }
 
+bool followUpsComeFirst(const OptionEdit& edit)
+{
+    const LaunchField* field = findLaunchField(edit.control);
+    return field && field->kind != FieldKind::Check;
+}
+
 QStringList applyOptionEdit(LaunchOptions& options, const OptionEdit& edit)
 {
     const LaunchField* field = findLaunchField(edit.control);
@@ -26,11 +32,13 @@ QStringList applyOptionEdit(LaunchOptions& options, const OptionEdit& edit)
             return {};
         options.setText(edit.control, edit.text);
     }
-    QStringList written{edit.control};
+    QStringList followed;
     for (const OptionEdit& next : followUpEdits(edit)) {
-        written += applyOptionEdit(options, next);
-        written += next.control;
+        followed += applyOptionEdit(options, next);
+        followed += next.control;
     }
+    QStringList written =
+        followUpsComeFirst(edit) ? followed + QStringList{edit.control} : QStringList{edit.control} + followed;
     written.removeDuplicates();
     return written;
 }

@@ -20,6 +20,11 @@ struct OptionEdit {
 // Empty for every other option.
 QList<OptionEdit> followUpEdits(const OptionEdit& edit);
 
+// Whether the follow-ups of `edit` are made before its own value is stored: the address resets the level first,
+// while a check box is stored before the box that gives way to it. The order decides where new keys land in the
+// preference file.
+bool followUpsComeFirst(const OptionEdit& edit);
+
 // Applies `edit` to `options` the way the window's reactions do, follow-ups included. An edit that leaves its field
 // as it was runs nothing. Returns the controls whose stored values have to be written, in the order of writing.
 QStringList applyOptionEdit(LaunchOptions& options, const OptionEdit& edit);

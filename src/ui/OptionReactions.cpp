@@ -1,5 +1,6 @@
 #include "ui/OptionReactions.h"
 
+#include "app/PlayerPassword.h"
 #include "app/SecretStore.h"
 #include "options/CommandLine.h"
 #include "ui/MainWindow.h"
@@ -21,11 +22,6 @@ QString fieldText(QWidget* control)
     if (auto* combo = qobject_cast<QComboBox*>(control))
         return combo->currentText();
     return {};
-}
-
-QCheckBox* checkBox(const MainWindow& window, const char* name)
-{
-    return qobject_cast<QCheckBox*>(window.control(QString::fromLatin1(name)));
 }
 
 } // namespace
@@ -79,7 +75,7 @@ void OptionReactions::setSecretStore(SecretStore* secrets)
 
 bool OptionReactions::keepsPasswordInPreferences() const
 {
-    return !m_secrets || !m_secrets->isAvailable();
+    return passwordInPreferences(m_secrets);
 }
 
 void OptionReactions::updatePasswordToolTip()
@@ -94,26 +90,7 @@ void OptionReactions::updatePasswordToolTip()
 
 QString OptionReactions::storedPassword()
 {
-    const QString inFile = m_store.readText(kPassword);
-    if (keepsPasswordInPreferences())
-        return inFile;
-    if (!inFile.isEmpty()) {
-        // Only once the service holds it does the file let go of it.
-        if (m_secrets->write(kPassword, inFile))
-            m_store.writeText(kPassword, QString());
-        return inFile;
-    }
-    return m_secrets->read(kPassword).value_or(QString());
-}
-
-void OptionReactions::storePassword(const QString& text)
-{
-    if (!keepsPasswordInPreferences() && m_secrets->write(kPassword, text)) {
-        if (!m_store.readText(kPassword).isEmpty())
-            m_store.writeText(kPassword, QString());
-        return;
-    }
-    m_store.writeText(kPassword, text);
+    return readPlayerPassword(m_store, m_secrets);
 }
 
 void OptionReactions::store(const QString& control)
@@ -125,7 +102,7 @@ void OptionReactions::store(const QString& control)
     if (field->kind == FieldKind::Check)
         m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked());
     else if (control == kPassword)
-        storePassword(fieldText(widget));
+        writePlayerPassword(m_store, m_secrets, fieldText(widget));
     else
         m_store.writeText(field->keyName(), fieldText(widget));
 }
@@ -133,8 +110,7 @@ void OptionReactions::store(const QString& control)
 void OptionReactions::refreshCmdLine()
 {
     CurrentLaunch launch = currentLaunch(m_window);
-    if (!launch.options.text(kPassword).isEmpty())
-        launch.options.setText(kPassword, QString::fromLatin1(kMaskedPassword));
+    launch.options = withMaskedPassword(std::move(launch.options));
     auto* box = qobject_cast<QPlainTextEdit*>(m_window.control(QStringLiteral("CommandLine")));
     // Setting the text lays the box out anew, and start-up recomposes many times over: only a new line is set.
     const QString line = composeCommandLine(launch.options, launch.gameFolder);
@@ -145,28 +121,29 @@ void OptionReactions::refreshCmdLine()
 void OptionReactions::react(const LaunchField& field)
 {
     const QString name = field.controlName();
-    if (name == u"server_site_name_com") {
-        // An address names a remote server, whose start page is its index.
-        qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("levelname")))->setText(QStringLiteral("Index.vnk"));
-        store(name);
-        refreshCmdLine();
-    } else if (name == u"listen") {
-        // A listen server and a dedicated server exclude each other; the store agrees with the boxes afterwards.
-        store(name);
-        if (checkBox(m_window, "listen")->isChecked()) {
-            checkBox(m_window, "server")->setChecked(false);
-            store(QStringLiteral("server"));
-        }
-        refreshCmdLine();
-    } else if (name == u"server") {
-        refreshCmdLine();
-        store(name);
-        if (checkBox(m_window, "server")->isChecked()) {
-            checkBox(m_window, "listen")->setChecked(false);
-            store(QStringLiteral("listen"));
-        }
-    } else {
-        store(name);
-        refreshCmdLine();
+    QWidget* control = m_window.control(name);
+    const OptionEdit edit{name, fieldText(control),
+                          field.kind == FieldKind::Check && qobject_cast<QCheckBox*>(control)->isChecked()};
+    const QList<OptionEdit> followUps = followUpEdits(edit);
+    if (followUpsComeFirst(edit))
+        apply(followUps);
+    store(name);
+    if (!followUpsComeFirst(edit))
+        apply(followUps);
+    refreshCmdLine();
+}
+
+void OptionReactions::apply(const QList<OptionEdit>& edits)
+{
+    // Setting a control runs its own reaction when the value changes; the store is brought in line either way.
+    for (const OptionEdit& edit : edits) {
+        QWidget* control = m_window.control(edit.control);
+        if (auto* check = qobject_cast<QCheckBox*>(control))
+            check->setChecked(edit.checked);
+        else if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setText(edit.text);
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->setEditText(edit.text);
+        store(edit.control);
     }
 }

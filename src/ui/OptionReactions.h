@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options/LaunchOptions.h"
+#include "options/OptionEdits.h"
 #include "options/PreferenceStore.h"
 
 #include <QObject>
@@ -17,9 +18,6 @@ struct CurrentLaunch {
     QString gameFolder;
 };
 CurrentLaunch currentLaunch(const MainWindow& window);
-
-// How the Command Line box shows a password: the same for every password, so that not even its length shows.
-inline constexpr char kMaskedPassword[] = "******";
 
 // The edit reactions of the Command Line tab: every change of a field stores it under its key at once and
 // recomposes the line, driven by the option table. Three fields do more: the server address resets the level,
@@ -45,7 +43,7 @@ public:
 
 private:
     void react(const LaunchField& field);
-    void storePassword(const QString& text);
+    void apply(const QList<OptionEdit>& edits);
     void updatePasswordToolTip();
 
     MainWindow& m_window;

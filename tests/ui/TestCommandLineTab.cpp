@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,6 +61,9 @@ private slots:
 
     void accessibleNames_data();
     void accessibleNames();
+
+    void printedLineMatchesWindow_data();
+    void printedLineMatchesWindow();
 
 private:
     QString pref(const char* key) const
@@ -723,6 +727,36 @@ void TestCommandLineTab::accessibleNames()
         seen.insert(w->accessibleName());
     }
     QCOMPARE(seen.size(), 38 * 2 + 4);
+}
+
+// `tolvo --print-command-line` runs without a window on the same store: its line is the one the window shows after
+// start-up, reactions to the restored fields included. The program runs first, so nothing the window stores helps it.
+void TestCommandLineTab::printedLineMatchesWindow_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("local game") << QByteArray("levelname=DMArena\nname=Ann\ngame=VarnokI.DeathMatchGame\nlisten=1\n"
+                                              "nosound=1\nLOGfile=a.log\nPORT=7777\n");
+    QTest::newRow("server address resets the level")
+        << QByteArray("server_site_name_com=host.example.org\nlevelname=Lvl2\nskin=Male3Blue2\n");
+    QTest::newRow("listen wins over server") << QByteArray("server=1\nlisten=1\nMULTIHOME=10.0.0.1\n");
+    QTest::newRow("password masked") << QByteArray("password=s3cret\nINIfile=Other.ini\nREADINIfile=R.ini\n");
+}
+
+void TestCommandLineTab::printedLineMatchesWindow()
+{
+    QFETCH(QByteArray, stored);
+    storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + stored);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // the password stays in the file, as in the window here
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TOLVO_EXECUTABLE), {QStringLiteral("--print-command-line")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+
+    QVERIFY(startUp(*m_window, nullptr));
+    QCOMPARE(printed, line() + u'\n');
 }
 
 QTEST_MAIN(TestCommandLineTab)

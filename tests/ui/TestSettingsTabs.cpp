@@ -86,6 +86,8 @@ private slots:
     void unsavedEdits_data();
     void unsavedEdits();
     void screenReaderNames();
+    void launchOffersSaveFirst_data();
+    void launchOffersSaveFirst();
 
 private:
     QLineEdit* edit(const QString& name) const { return m_window->findChild<QLineEdit*>(name); }
@@ -697,6 +699,60 @@ void TestSettingsTabs::unsavedEdits()
         QVERIFY(m_window->confirmDiscardOrSave());
         QVERIFY(m_prompts->calls.isEmpty());
     }
+}
+
+// "Launch &Varnok" with "Close on Launch": the opened file is offered to Save as under its own name; whatever the
+// user does there, edits still unsaved are asked about, and only Cancel stops the launch.
+void TestSettingsTabs::launchOffersSaveFirst_data()
+{
+    QTest::addColumn<bool>("closeOnLaunch");
+    QTest::addColumn<bool>("fileOpen");
+    QTest::addColumn<bool>("saveAsAnswered");
+    QTest::addColumn<int>("askAnswer"); // -1: no question expected
+    QTest::addColumn<bool>("launched");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved under its name") << true << true << true << -1 << true << true;
+    QTest::newRow("save cancelled, edits discarded") << true << true << false << 1 << true << false;
+    QTest::newRow("save cancelled, launch cancelled") << true << true << false << 2 << false << false;
+    QTest::newRow("nothing open") << true << false << false << -1 << true << false;
+    QTest::newRow("program stays open") << false << true << false << -1 << true << false;
+}
+
+void TestSettingsTabs::launchOffersSaveFirst()
+{
+    QFETCH(bool, closeOnLaunch);
+    QFETCH(bool, fileOpen);
+    QFETCH(bool, saveAsAnswered);
+    QFETCH(int, askAnswer);
+    QFETCH(bool, launched);
+    QFETCH(bool, saved);
+    const QString mine = m_game->outside(QStringLiteral("Mine.ini"));
+    writeBytes(mine, "[VarnokI.DeathMatchGame]\r\nMaxPlayers=3\r\n");
+    if (fileOpen) {
+        openFile(mine);
+        edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("7"));
+    }
+    m_window->tabs()->setCurrentIndex(0);
+    m_window->action(QStringLiteral("CloseOnLaunch"))->setChecked(closeOnLaunch);
+    m_prompts->calls.clear();
+    if (saveAsAnswered)
+        m_prompts->fileAnswers = {mine};
+    if (askAnswer >= 0)
+        m_prompts->askAnswers = {askAnswer};
+
+    trigger("LaunchVarnok");
+
+    QStringList kinds;
+    for (const FakePrompts::Call& call : std::as_const(m_prompts->calls))
+        kinds << call.kind + u' ' + call.text.section(u'\n', 0, 0);
+    const bool offered = closeOnLaunch && fileOpen;
+    QCOMPARE(!kinds.isEmpty() && kinds[0] == u"pickFile Save INI File", offered);
+    if (offered)
+        QCOMPARE(QFileInfo(m_prompts->calls[0].request.proposedName).fileName(), QStringLiteral("Mine.ini"));
+    QCOMPARE(kinds.size(), (offered ? 1 : 0) + (askAnswer >= 0 ? 1 : 0));
+    QCOMPARE(m_launcher->plans.size(), launched ? 1 : 0);
+    QCOMPARE(hasLine(mine, "MaxPlayers=7"), saved);
+    QCOMPARE(m_window->isVisible(), !(launched && closeOnLaunch));
 }
 
 void TestSettingsTabs::screenReaderNames()
