@@ -3,7 +3,7 @@ BUILD ?= build
 PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -40,6 +40,17 @@ test: build
 bench: build
 	python3 bench/make_fixture.py $(BUILD)/bench-data
 	./$(BUILD)/bench/tolvo-bench $(BUILD)/bench-data
+
+# The INI fuzz target, built with clang and libFuzzer apart from the normal build; runs FUZZ_SECONDS. New inputs go to
+# $(BUILD)/fuzz/corpus, a crash to $(BUILD)/fuzz/crash-*; replay one with $(BUILD)/tests/fuzz/ini-fuzz-replay FILE.
+FUZZ_SECONDS ?= 300
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang with libFuzzer:"; echo "  sudo apt-get install clang"; exit 1; }
+	cmake -S tests/fuzz -B $(BUILD)/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+	mkdir -p $(BUILD)/fuzz/corpus
+	cd $(BUILD)/fuzz && ./ini-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+		-dict=$(CURDIR)/tests/fuzz/ini.dict corpus $(CURDIR)/tests/fuzz/corpus
 
 clean:
 	rm -rf $(BUILD)
