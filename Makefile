@@ -4,7 +4,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libx
 	desktop-file-utils appstream dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package fuzz clean
 
 all: build
 
@@ -44,6 +44,17 @@ bench: build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# The INI fuzz target, built with clang and libFuzzer apart from the normal build; runs FUZZ_SECONDS. New inputs go to
+# $(BUILD)/fuzz/corpus, a crash to $(BUILD)/fuzz/crash-*; replay one with $(BUILD)/tests/fuzz/ini-fuzz-replay FILE.
+FUZZ_SECONDS ?= 300
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang with libFuzzer:"; echo "  sudo apt-get install clang"; exit 1; }
+	cmake -S tests/fuzz -B $(BUILD)/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+	mkdir -p $(BUILD)/fuzz/corpus
+	cd $(BUILD)/fuzz && ./ini-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+		-dict=$(CURDIR)/tests/fuzz/ini.dict corpus $(CURDIR)/tests/fuzz/corpus
 
 clean:
 	rm -rf $(BUILD)

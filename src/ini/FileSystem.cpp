@@ -1,42 +1,322 @@
 #include "ini/FileSystem.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QThread>
 
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
-{
-    content->clear();
-    QFile file(path);
-    if (!file.exists())
-        return ReadStatus::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return ReadStatus::Failed;
-    }
-    if (file.size() > kMaxFileSize) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: the file is too large").arg(QDir::toNativeSeparators(path));
-        return ReadStatus::Failed;
-    }
-    *content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        content->clear();
-        return ReadStatus::Failed;
-    }
-    return ReadStatus::Ok;
-}
+#ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
 
 namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString cannotRead(const QString& path, const QString& why)
+{
+    return QStringLiteral("cannot read %1: %2").arg(native(path), why);
+}
+
+QString cannotWrite(const QString& path, const QString& why)
+{
+    return QStringLiteral("cannot write %1: %2").arg(native(path), why);
+}
+
+bool setError(QString* error, QString text)
+{
+    if (error)
+        *error = std::move(text);
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+
+QString describe(int err)
+{
+    return qt_error_string(err);
+}
+
+// Reading a device or a FIFO may never end (or never begin), and replacing one would put a regular file in its place.
+QString notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    if (S_ISCHR(mode))
+        return QStringLiteral("it is a character device, not a regular file");
+    if (S_ISBLK(mode))
+        return QStringLiteral("it is a block device, not a regular file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a FIFO (named pipe), not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+
+int openFile(const char* name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(name, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    // A failed close can be the first report of a failed write (on a network file system).
+    int close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes all of `size` bytes at `offset`: 0, or the error number of the write that failed.
+int writeAll(int fd, const char* data, qint64 size, off_t offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(qMin<qint64>(size, 1 << 30)), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return 0;
+}
+
+// Some file systems cannot sync a file at all; that is no failure of the write.
+int syncFile(int fd)
+{
+    if (::fsync(fd) == 0)
+        return 0;
+    return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EINTR ? 0 : errno;
+}
+
+// The file that `path` finally names. The links are followed by hand so that a dangling link still names the file
+// to create; a relative link is read from the link's own folder. 0, or ELOOP for a loop of links.
+int followLinks(const QString& path, QString* target)
+{
+    QString current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat st;
+        if (name.isEmpty() || ::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *target = current;
+            return 0;
+        }
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(name.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n <= 0) { // gone meanwhile: opening it reports what is there now
+            *target = current;
+            return 0;
+        }
+        link.truncate(n);
+        const QString dest = QFile::decodeName(link);
+        if (QDir::isAbsolutePath(dest)) {
+            current = dest;
+        } else {
+            const QString folder = QFileInfo(current).path();
+            current = folder.endsWith(u'/') ? folder + dest : folder + u'/' + dest;
+        }
+    }
+    return ELOOP;
+}
+
+enum class Replaced { Done, Failed, InPlace };
+
+struct TempFile {
+    QByteArray name; // removed on destruction unless cleared
+    int fd = -1;
+    ~TempFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+    }
+};
+
+// The atomic path: a temporary file in the same folder that takes the old file's owner, group and mode, then one
+// rename. InPlace: a replacement cannot be made here or would change the file's owner.
+Replaced replaceFile(const QString& target, const QByteArray& content, const struct stat* old, NewFileAccess access,
+                     QString* why)
+{
+    const QFileInfo info(target);
+    const QString folder = info.path();
+    const QString prefix = folder + (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) + u'.' +
+                           info.fileName().left(100) + QStringLiteral(".tolvo-");
+    // An existing file's copy stays private until it takes the file's own mode; a new file gets the usual mode.
+    const mode_t mode = old || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+    TempFile temp;
+    int err = 0;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        temp.name = QFile::encodeName(prefix + QString::number(QRandomGenerator::global()->generate64(), 36));
+        temp.fd = openFile(temp.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (temp.fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (temp.fd < 0) {
+        err = errno;
+        temp.name.clear();
+        // A folder where the user may not create files, such as a shared game installation: the file itself may
+        // still be writable.
+        if (old && (err == EACCES || err == EPERM))
+            return Replaced::InPlace;
+        *why = describe(err);
+        return Replaced::Failed;
+    }
+    if (old) {
+        struct stat now;
+        if (::fstat(temp.fd, &now) != 0) {
+            *why = describe(errno);
+            return Replaced::Failed;
+        }
+        if ((now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
+            ::fchown(temp.fd, old->st_uid, old->st_gid) != 0) {
+            err = errno;
+            // Another user's file: a replacement would become ours and could shut its owner out.
+            if (err == EPERM)
+                return Replaced::InPlace;
+            *why = describe(err);
+            return Replaced::Failed;
+        }
+    }
+    if ((err = writeAll(temp.fd, content.constData(), content.size(), 0)) != 0 || (err = syncFile(temp.fd)) != 0) {
+        *why = describe(err);
+        return Replaced::Failed;
+    }
+    // After the content and the owner: both clear the set-user-ID and set-group-ID bits.
+    if (old && ::fchmod(temp.fd, old->st_mode & 07777) != 0) {
+        *why = describe(errno);
+        return Replaced::Failed;
+    }
+    const int fd = std::exchange(temp.fd, -1);
+    if (::close(fd) != 0 && errno != EINTR) {
+        *why = describe(errno);
+        return Replaced::Failed;
+    }
+    if (::rename(temp.name.constData(), QFile::encodeName(target).constData()) != 0) {
+        err = errno;
+        // Another user's file in a folder with the sticky bit (/tmp) may be written but not replaced.
+        if (old && (err == EACCES || err == EPERM))
+            return Replaced::InPlace;
+        *why = describe(err);
+        return Replaced::Failed;
+    }
+    temp.name.clear();
+    return Replaced::Done;
+}
+
+// Writes over the file's own bytes, for the cases where it may not be replaced. The space is reserved before the
+// first byte changes, so a full disk leaves the file as it was; a later failure puts the old content back.
+bool writeInPlace(const QByteArray& name, const QByteArray& content, QString* why)
+{
+    // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a reader.
+    bool restorable = true;
+    int raw = openFile(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (raw < 0 && errno == EACCES) {
+        restorable = false;
+        raw = openFile(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    }
+    if (raw < 0) {
+        *why = describe(errno);
+        return false;
+    }
+    Fd fd(raw);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) {
+        *why = describe(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *why = notRegular(st.st_mode);
+        return false;
+    }
+    QByteArray old;
+    if (restorable) {
+        old.resize(static_cast<qsizetype>(st.st_size));
+        qsizetype used = 0;
+        while (used < old.size()) {
+            const ssize_t n = ::pread(fd.get(), old.data() + used, static_cast<size_t>(old.size() - used), used);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            used += n;
+        }
+        restorable = used == old.size();
+    }
+    const off_t newSize = static_cast<off_t>(content.size());
+    auto failWith = [&](int err) {
+        if (restorable && writeAll(fd.get(), old.constData(), old.size(), 0) == 0)
+            (void)!::ftruncate(fd.get(), st.st_size);
+        *why = describe(err);
+        return false;
+    };
+    if (newSize > st.st_size) {
+        const int err = ::posix_fallocate(fd.get(), 0, newSize);
+        if (err == ENOSPC || err == EFBIG || err == EDQUOT || err == EIO) {
+            (void)!::ftruncate(fd.get(), st.st_size); // a partial reservation may have grown it
+            *why = describe(err);
+            return false;
+        }
+        // Any other answer means the file system cannot reserve space; the writes below are still checked.
+    }
+    if (const int err = writeAll(fd.get(), content.constData(), content.size(), 0))
+        return failWith(err);
+    if (newSize < st.st_size && ::ftruncate(fd.get(), newSize) != 0)
+        return failWith(errno);
+    if (const int err = syncFile(fd.get()))
+        return failWith(err);
+    // A write by anyone but root clears the set-ID bits; the owner can put them back, others need not.
+    struct stat after;
+    if (::fstat(fd.get(), &after) == 0 && (after.st_mode & 07777) != (st.st_mode & 07777))
+        (void)::fchmod(fd.get(), st.st_mode & 07777);
+    if (const int err = fd.close()) {
+        *why = describe(err);
+        return false;
+    }
+    return true;
+}
+
+#else
 
 QString finalTarget(const QString& path)
 {
     QString target = path;
-    // Follow a chain of links by hand so that a dangling link still names the file to create.
     for (int hops = 0; hops < 32; ++hops) {
         const QFileInfo info(target);
         if (!info.isSymbolicLink())
@@ -46,37 +326,272 @@ QString finalTarget(const QString& path)
     return target;
 }
 
+#endif
+
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error)
+#ifdef Q_OS_UNIX
+
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
+{
+    content->clear();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0) {
+        const int err = name.isEmpty() ? ENOENT : errno;
+        // A dangling link reads as a missing file: it names the file to create.
+        if (err == ENOENT || err == ENOTDIR)
+            return ReadStatus::Missing;
+        setError(error, cannotRead(path, describe(err)));
+        return ReadStatus::Failed;
+    }
+    // Refused before it is opened: opening a FIFO waits for a writer, and a device never ends.
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, cannotRead(path, notRegular(st.st_mode)));
+        return ReadStatus::Failed;
+    }
+    Fd fd(openFile(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return ReadStatus::Missing;
+        setError(error, cannotRead(path, describe(err)));
+        return ReadStatus::Failed;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        setError(error, cannotRead(path, S_ISREG(st.st_mode) ? describe(errno) : notRegular(st.st_mode)));
+        return ReadStatus::Failed;
+    }
+    auto tooLarge = [&] {
+        setError(error, cannotRead(path, QStringLiteral("the file is too large")));
+        return ReadStatus::Failed;
+    };
+    if (st.st_size > kMaxFileSize)
+        return tooLarge();
+    // One byte more than the file's size, so that a single read also sees its end.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > kMaxFileSize)
+                return tooLarge();
+            bytes.resize(qMin<qint64>(bytes.size() * 2, kMaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + used, static_cast<size_t>(bytes.size() - used));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            setError(error, cannotRead(path, describe(errno)));
+            return ReadStatus::Failed;
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    bytes.truncate(used);
+    *content = std::move(bytes);
+    return ReadStatus::Ok;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
+{
+    auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
+    QString target;
+    if (const int err = followLinks(path, &target))
+        return fail(describe(err));
+    const QByteArray name = QFile::encodeName(target);
+    if (name.isEmpty())
+        return fail(QStringLiteral("no file name given"));
+    struct stat st;
+    bool existed = true;
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            return fail(describe(errno));
+        existed = false;
+    }
+    if (existed) {
+        if (!S_ISREG(st.st_mode))
+            return fail(notRegular(st.st_mode));
+        if (::access(name.constData(), W_OK) != 0)
+            return fail(errno == EACCES ? QStringLiteral("the file is read-only") : describe(errno));
+    }
+    QString why;
+    // Every name of a file with several hard links must see the change: a replacement would split them.
+    if (!existed || st.st_nlink <= 1) {
+        switch (replaceFile(target, content, existed ? &st : nullptr, access, &why)) {
+        case Replaced::Done:
+            return true;
+        case Replaced::Failed:
+            return fail(why);
+        case Replaced::InPlace:
+            break;
+        }
+    }
+    if (!writeInPlace(name, content, &why))
+        return fail(why);
+    return true;
+}
+
+#else
+
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
+{
+    content->clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ReadStatus::Missing;
+    if (!info.isFile()) {
+        setError(error, cannotRead(path, info.isDir() ? QStringLiteral("it is a folder")
+                                                      : QStringLiteral("it is not a regular file")));
+        return ReadStatus::Failed;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, cannotRead(path, file.errorString()));
+        return ReadStatus::Failed;
+    }
+    if (file.size() > kMaxFileSize) {
+        setError(error, cannotRead(path, QStringLiteral("the file is too large")));
+        return ReadStatus::Failed;
+    }
+    *content = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || content->size() > kMaxFileSize) {
+        setError(error, cannotRead(path, content->size() > kMaxFileSize ? QStringLiteral("the file is too large")
+                                                                        : file.errorString()));
+        content->clear();
+        return ReadStatus::Failed;
+    }
+    return ReadStatus::Ok;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
 {
     const QString target = finalTarget(path);
     const QFileInfo existing(target);
     const bool existed = existing.exists();
     const QFileDevice::Permissions permissions = existed ? existing.permissions() : QFileDevice::Permissions();
-    QSaveFile file(target);
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
-        file.cancelWriting();
-        return false;
-    };
+    auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
     if (existed && existing.isDir())
         return fail(QStringLiteral("it is a folder"));
+    if (existed && !existing.isFile())
+        return fail(QStringLiteral("it is not a regular file"));
     if (existed && !existing.isWritable())
         return fail(QStringLiteral("the file is read-only"));
-    if (!file.open(QIODevice::WriteOnly))
+    QSaveFile file(target);
+    file.setDirectWriteFallback(true);
+    // Unbuffered: every write reports its own failure, where a buffered one would fail only in commit's flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    if (file.write(content) != content.size())
-        return fail(file.errorString());
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
+    if (file.write(content) != content.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
     }
+    if (!file.commit())
+        return fail(file.errorString());
     if (existed && QFileInfo(target).permissions() != permissions)
         QFile::setPermissions(target, permissions);
+    if (!existed && access == NewFileAccess::OwnerOnly)
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
+}
+
+#endif
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error)
+{
+    return writeFileAtomically(path, content, error, NewFileAccess::Default);
+}
+
+FileWriteLock::FileWriteLock(const QString& path)
+{
+    QString target = path;
+#ifdef Q_OS_UNIX
+    if (followLinks(path, &target) != 0)
+        return; // a loop of links: the write fails anyway
+#else
+    target = finalTarget(path);
+#endif
+    if (!target.isEmpty())
+        m_path = target + QStringLiteral(".lock");
+}
+
+FileWriteLock::~FileWriteLock()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0) {
+        // Removed while still held: a writer waiting on this file finds its name gone and locks a new one.
+        ::unlink(QFile::encodeName(m_path).constData());
+        ::close(m_fd);
+    }
+#endif
+}
+
+bool FileWriteLock::acquire(QString* error, int timeoutMs)
+{
+    if (m_path.isEmpty() || isLocked())
+        return true;
+    const QDeadlineTimer deadline(timeoutMs);
+    // Writers hold the lock for a few milliseconds: poll often at first.
+    int pause = 1;
+    auto wait = [&] {
+        if (deadline.hasExpired()) {
+            return setError(error, QStringLiteral("cannot write %1: another program is still writing it (lock file %2)")
+                                       .arg(native(m_path.chopped(5)), native(m_path)));
+        }
+        QThread::msleep(static_cast<unsigned long>(pause));
+        pause = qMin(pause * 2, 20);
+        return true;
+    };
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(m_path);
+    for (;;) {
+        const int fd =
+            openFile(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
+        if (fd < 0)
+            return true; // no lock file can be made here: write without one
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The lock counts only on the file that the name still has: the previous holder removes its file.
+            struct stat held;
+            struct stat named;
+            const bool own = ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
+                             held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+            if (own && S_ISREG(held.st_mode)) {
+                m_fd = fd;
+                return true;
+            }
+            ::close(fd);
+            if (own)
+                return true; // something else than a file has that name: write without a lock
+            if (deadline.hasExpired())
+                return wait();
+            continue;
+        }
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK && err != EINTR)
+            return true; // a file system without locks
+        if (!wait())
+            return false;
+    }
+#else
+    auto lock = std::make_unique<QLockFile>(m_path);
+    for (;;) {
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            return true;
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return true; // no lock file can be made here: write without one
+        if (!wait())
+            return false;
+    }
+#endif
+}
+
+bool FileWriteLock::isLocked() const
+{
+    return m_fd >= 0 || (m_lock && m_lock->isLocked());
 }
 
 QString findNoCase(const QString& folder, const QString& name)

@@ -3,17 +3,62 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QLockFile;
+
 enum class ReadStatus { Ok, Missing, Failed };
 
 // Files larger than this are refused rather than read into memory: no INI or text file of the game comes near it.
 inline constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 
+// Missing: nothing is there (or a symbolic link names a file not created yet). Failed, with the reason: something is
+// there and cannot be read, including anything that is not a regular file (a folder, a device, a FIFO, a socket),
+// which is refused before it is opened, and a loop of links.
 ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error = nullptr);
 
-// Replaces the file through a temporary file in the same folder, so that a crash or a full disk leaves either the
-// old or the new content. A symbolic link is followed and its target replaced; the target's permissions are kept.
-// The folder is not created.
+// Who may read a file that a write creates; an existing file keeps its own owner, group and mode.
+enum class NewFileAccess { Default, OwnerOnly };
+
+// Replaces the file so that a crash or a full disk leaves either the old or the new content: the new content goes
+// to a temporary file in the same folder, is flushed and checked, takes the old file's owner, group and mode, and
+// replaces the file in one rename. Any failure cancels the save and leaves the old file whole; `error` then says
+// why ("No space left on device").
+//
+// A symbolic link is followed and its target replaced; a link to a file not created yet creates that file when its
+// folder exists. Anything but a regular file is refused. The folder is not created.
+//
+// The file is written in place instead (every byte checked, space reserved first, the old content put back on a
+// failure where it can be) where a replacement would do harm: a file with more than one hard link (every name must
+// see the change), a writable file in a folder where the user may not create files (a shared game installation), and
+// a file whose owner and group a replacement could not keep (another user's file).
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access);
+
+// Serialises the read-modify-write of one file across processes: an advisory lock on a lock file named after the file
+// with ".lock" added, beside it (beside the target of a link), removed again when the lock is released. Where no lock
+// file can be made (a read-only folder) the write goes ahead without a lock.
+//
+// On Unix the lock is flock() on that file: the system releases it when its holder dies, so a lock file left behind
+// holds nobody up, and taking it costs no write to the disk (QLockFile syncs its lock file to disk on every lock,
+// which doubled the cost of writing one preference). Elsewhere it is a QLockFile.
+class FileWriteLock {
+public:
+    explicit FileWriteLock(const QString& path);
+    ~FileWriteLock();
+    FileWriteLock(const FileWriteLock&) = delete;
+    FileWriteLock& operator=(const FileWriteLock&) = delete;
+
+    // Waits while another writer holds the lock; false, with the reason, only when it still does after `timeoutMs`.
+    bool acquire(QString* error, int timeoutMs = 10000);
+    // Whether a lock is held: false before acquire() and where none could be made.
+    bool isLocked() const;
+
+private:
+    QString m_path;
+    int m_fd = -1; // the locked file's descriptor (Unix)
+    std::unique_ptr<QLockFile> m_lock;
+};
 
 // The existing entry of `folder` whose name equals `name` without regard to letter case (the exact name first),
 // as a full path; the empty text when there is none. The game matches its files that way on every platform.

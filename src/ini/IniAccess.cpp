@@ -38,10 +38,44 @@ QString resolveIniPath(const QString& file)
     return configFolder() + u'/' + file;
 }
 
+namespace {
+
+// Our own configuration folder is created on first use; any other missing folder makes the write fail.
+bool isOurs(const QString& path)
+{
+    return path.startsWith(configFolder() + u'/');
+}
+
+void prepareFolder(const QString& path)
+{
+    // The preferences may hold a server password, so the folder and a new file are private to the user.
+    if (isOurs(path) && !QFileInfo::exists(configFolder())) {
+        QDir().mkpath(QFileInfo(configFolder()).absolutePath());
+        QDir().mkdir(configFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+IniResult save(const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    if (!writeFileAtomically(path, bytes, &error, isOurs(path) ? NewFileAccess::OwnerOnly : NewFileAccess::Default))
+        return IniResult::failed(error);
+    return {IniResult::Written, {}};
+}
+
+} // namespace
+
 QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QString& file, EightBit form)
 {
+    return ReadIniValue(section, key, file, form, nullptr);
+}
+
+QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QString& file, EightBit form, QString* error)
+{
+    if (error)
+        error->clear();
     QByteArray content;
-    if (readWholeFile(resolveIniPath(file), &content) != ReadStatus::Ok)
+    if (readWholeFile(resolveIniPath(file), &content, error) != ReadStatus::Ok)
         return {};
     return IniFile::fromBytes(content, form).value(section, key);
 }
@@ -49,20 +83,40 @@ QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QStrin
 IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayView value, const QString& file,
                         EightBit form)
 {
-    IniBatch batch(file, form);
-    const IniResult result = batch.write(section, key, value);
-    if (!result.ok())
+    const QString path = resolveIniPath(file);
+    if (path.isEmpty())
+        return IniResult::failed(QStringLiteral("no file name given"));
+    if (QString why = IniFile::refusalReason(section, key, value); !why.isEmpty())
+        return IniResult::refused(std::move(why));
+    prepareFolder(path);
+    QString error;
+    FileWriteLock lock(path);
+    if (!lock.acquire(&error))
+        return IniResult::failed(error);
+    QByteArray content;
+    IniFile ini(form);
+    switch (readWholeFile(path, &content, &error)) {
+    case ReadStatus::Ok:
+        ini = IniFile::fromBytes(content, form);
+        break;
+    case ReadStatus::Missing:
+        break;
+    case ReadStatus::Failed:
+        return IniResult::failed(error);
+    }
+    const IniResult result = ini.setValue(section, key, value);
+    if (result.status != IniResult::Written)
         return result;
-    const IniResult saved = batch.commit();
+    const IniResult saved = save(path, ini.toBytes());
     return saved.ok() ? result : saved;
 }
 
 IniBatch::IniBatch(const QString& file, EightBit form) : m_path(resolveIniPath(file)), m_form(form), m_file(form)
 {
-    QByteArray content;
-    switch (readWholeFile(m_path, &content, &m_loadError)) {
+    switch (readWholeFile(m_path, &m_onDisk, &m_loadError)) {
     case ReadStatus::Ok:
-        m_file = IniFile::fromBytes(content, form);
+        m_file = IniFile::fromBytes(m_onDisk, form);
+        m_existed = true;
         break;
     case ReadStatus::Missing:
         break;
@@ -78,6 +132,7 @@ void IniBatch::replaceContent(const QByteArray& content)
     m_loadFailed = false;
     m_loadError.clear();
     m_replaced = true;
+    m_writes.clear();
 }
 
 IniResult IniBatch::write(QByteArrayView section, QByteArrayView key, QByteArrayView value)
@@ -86,29 +141,57 @@ IniResult IniBatch::write(QByteArrayView section, QByteArrayView key, QByteArray
         return IniResult::failed(m_loadError);
     if (m_path.isEmpty())
         return IniResult::failed(QStringLiteral("no file name given"));
-    return m_file.setValue(section, key, value);
+    const IniResult result = m_file.setValue(section, key, value);
+    if (result.ok() && !m_replaced)
+        m_writes.append({section.toByteArray(), key.toByteArray(), value.toByteArray()});
+    if (result.status == IniResult::Written)
+        m_dirty = true;
+    return result;
 }
 
 IniResult IniBatch::commit()
 {
     if (m_loadFailed)
         return IniResult::failed(m_loadError);
-    if (!m_file.isModified() && !m_replaced)
+    if (!m_dirty && !m_replaced)
         return {IniResult::Unchanged, {}};
-    // Our own configuration folder is created on first use; any other missing folder makes the write fail. The
-    // preferences may hold a server password, so the folder and a new file are private to the user.
-    const bool ours = m_path.startsWith(configFolder() + u'/');
-    const auto userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (ours && !QFileInfo::exists(configFolder())) {
-        QDir().mkpath(QFileInfo(configFolder()).absolutePath());
-        QDir().mkdir(configFolder(), userOnly | QFileDevice::ExeOwner);
-    }
-    const bool created = !QFileInfo::exists(m_path);
+    prepareFolder(m_path);
     QString error;
-    if (!writeFileAtomically(m_path, m_file.toBytes(), &error))
+    FileWriteLock lock(m_path);
+    if (!lock.acquire(&error))
         return IniResult::failed(error);
-    if (ours && created)
-        QFile::setPermissions(m_path, userOnly);
+    if (!m_replaced) {
+        QByteArray now;
+        const ReadStatus status = readWholeFile(m_path, &now, &error);
+        if (status == ReadStatus::Failed)
+            return IniResult::failed(error);
+        const bool exists = status == ReadStatus::Ok;
+        if (exists != m_existed || now != m_onDisk) {
+            // Another program wrote the file since it was read: apply this batch's writes to what it wrote.
+            IniFile fresh = exists ? IniFile::fromBytes(now, m_form) : IniFile(m_form);
+            for (const Write& w : std::as_const(m_writes)) {
+                const IniResult result = fresh.setValue(w.section, w.key, w.value);
+                if (!result.ok())
+                    return result;
+            }
+            m_file = std::move(fresh);
+            m_onDisk = now;
+            m_existed = exists;
+            m_writes.clear();
+            if (!m_file.isModified()) {
+                m_dirty = false;
+                return {IniResult::Unchanged, {}};
+            }
+        }
+    }
+    const QByteArray bytes = m_file.toBytes();
+    const IniResult saved = save(m_path, bytes);
+    if (!saved.ok())
+        return saved;
+    m_onDisk = bytes;
+    m_existed = true;
+    m_writes.clear();
+    m_dirty = false;
     m_replaced = false;
-    return {IniResult::Written, {}};
+    return saved;
 }

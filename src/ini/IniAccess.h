@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 // The folder that holds the program's own configuration: %APPDATA%\Tolvo on Windows,
@@ -16,11 +17,21 @@ QString resolveIniPath(const QString& file);
 // Reads and writes the disk on every call; nothing is cached between calls.
 QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QString& file,
                         EightBit form = EightBit::Utf8);
+// The same, telling a file that is there but cannot be read (no permission, a folder, a device, a loop of links)
+// from a missing one: `error` gets the reason, and the empty text is returned. A missing file, section or key is
+// no error.
+QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QString& file, EightBit form, QString* error);
+// The read, the change and the write hold the file's lock (FileWriteLock), so that writers in other processes
+// never lose each other's changes.
 IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayView value, const QString& file,
                         EightBit form = EightBit::Utf8);
 
 // Many reads and writes on one file: read once, applied in order, written once by commit(). The bytes that result
 // are those that the same calls of WriteIniValue would leave.
+//
+// The file is not locked while a batch is open. commit() takes the lock and reads the file again: if another program
+// changed it in the meantime, the batch's writes are applied, in order, to that newer content, as the same calls of
+// WriteIniValue would have been (unless replaceContent set the content: then it replaces the file as it is).
 class IniBatch {
 public:
     explicit IniBatch(const QString& file, EightBit form = EightBit::Utf8);
@@ -40,10 +51,20 @@ public:
     IniResult commit();
 
 private:
+    struct Write {
+        QByteArray section;
+        QByteArray key;
+        QByteArray value;
+    };
+
     QString m_path;
     EightBit m_form;
     IniFile m_file;
     bool m_loadFailed = false;
     bool m_replaced = false;
+    bool m_dirty = false;   // a write changed the content since the last commit
+    bool m_existed = false; // whether the file was there when last read or written
+    QByteArray m_onDisk;    // its bytes then, to see a change by another program
+    QList<Write> m_writes;  // the accepted writes since then, to apply again to such a change
     QString m_loadError;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,17 +28,6 @@ template <class Ch> std::basic_string_view<Ch> trimBlanks(std::basic_string_view
     while (b < e && isBlank(s[b]))
         ++b;
     while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
-template <class Ch> std::basic_string_view<Ch> trimSpaces(std::basic_string_view<Ch> s)
-{
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && s[b] == Ch(' '))
-        ++b;
-    while (e > b && s[e - 1] == Ch(' '))
         --e;
     return s.substr(b, e - b);
 }
@@ -278,8 +268,10 @@ public:
 
     bool setValue(View sectionArg, View keyArg, View value)
     {
-        const View section = trimSpaces(sectionArg);
-        const View key = trimSpaces(keyArg);
+        // Names are trimmed of the same blanks as the lines they are matched against, so that a name written is
+        // the name read back (a TAB kept on the argument would add a second line that reads as the same key).
+        const View section = trimBlanks(sectionArg);
+        const View key = trimBlanks(keyArg);
         const int found = m_sectionByName.find(section);
         if (found < 0) {
             appendSection(section, key, value);
@@ -454,8 +446,15 @@ private:
     {
         const std::size_t start = m_extra.size();
         m_extra.append(content);
+        // The new line takes the file's line end, except that a lone CR right before an empty line ending in LF
+        // would read as one CRLF and swallow that line: it becomes CRLF there. The choice depends only on the line
+        // that follows, which a later insertion behind the new line keeps, so a batch and single calls agree.
+        Eol eol = m_fileEol;
+        const int follower = m_lines[after].next;
+        if (eol == Cr && follower >= 0 && m_lines[follower].len == 0 && m_lines[follower].eol == Lf)
+            eol = CrLf;
         const int id =
-            newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(content.size()), m_fileEol, true);
+            newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(content.size()), eol, true);
         if (m_lines[after].eol == NoEol)
             m_lines[after].eol = m_fileEol;
         m_lines[id].next = m_lines[after].next;
@@ -512,7 +511,7 @@ private:
     int findKey(View section, View key)
     {
         // Batches read many keys of one section in a row: the last section found is tried first.
-        const View name = trimSpaces(section);
+        const View name = trimBlanks(section);
         if (m_lastSection < 0 || name != m_lastSectionName) {
             const int found = m_sectionByName.find(name);
             if (found < 0)
@@ -520,7 +519,7 @@ private:
             m_lastSection = found;
             m_lastSectionName = Str(name);
         }
-        return split(m_lastSection).keys.find(trimSpaces(key));
+        return split(m_lastSection).keys.find(trimBlanks(key));
     }
 
     Owner m_owner;
@@ -542,6 +541,11 @@ std::string_view asView(QByteArrayView v)
     return std::string_view(v.data(), static_cast<std::size_t>(v.size()));
 }
 
+std::u16string_view units(const QString& s)
+{
+    return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
+}
+
 } // namespace
 
 struct IniFile::Impl {
@@ -552,8 +556,9 @@ struct IniFile::Impl {
 
     std::u16string toUnits(QByteArrayView bytes) const
     {
-        const QString s = decode8(bytes, form);
-        return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
+        // A name to look up: bytes that are not valid UTF-8 become U+FFFD and match only that.
+        const std::optional<QString> exact = decode8Exact(bytes, form);
+        return std::u16string(units(exact ? *exact : decode8(bytes, form)));
     }
     QByteArray fromUnits(std::u16string_view units) const
     {
@@ -613,8 +618,20 @@ IniResult IniFile::setValue(QByteArrayView section, QByteArrayView key, QByteArr
     if (auto* doc = std::get_if<Doc<char>>(&d->doc)) {
         changed = doc->setValue(asView(section), asView(key), asView(value));
     } else {
+        // A UTF-16 file holds text, not bytes: what is not valid in the caller's 8-bit form has no text to write,
+        // and replacing it with U+FFFD would store something else than was asked.
+        const std::optional<QString> s = decode8Exact(section, d->form);
+        const std::optional<QString> k = decode8Exact(key, d->form);
+        const std::optional<QString> v = decode8Exact(value, d->form);
+        if (!s || !k || !v) {
+            return IniResult::refused(QStringLiteral("refused: the %1 is not valid UTF-8, so it cannot be written into "
+                                                     "a UTF-16 file")
+                                          .arg(!s   ? QStringLiteral("section name")
+                                               : !k ? QStringLiteral("key")
+                                                    : QStringLiteral("value")));
+        }
         auto& wide = std::get<Doc<char16_t>>(d->doc);
-        changed = wide.setValue(d->toUnits(section), d->toUnits(key), d->toUnits(value));
+        changed = wide.setValue(units(*s), units(*k), units(*v));
     }
     return IniResult{changed ? IniResult::Written : IniResult::Unchanged, {}};
 }

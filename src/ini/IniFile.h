@@ -23,7 +23,11 @@ struct IniResult {
 // a write replaces, inserts or appends single lines and leaves every other byte alone.
 //
 // Texts go in and come out as bytes. For an 8-bit file they are the file's own bytes; for a UTF-16LE file they are
-// converted to and from the caller's 8-bit form, as the "A" profile functions do with the ANSI code page.
+// converted to and from the caller's 8-bit form, as the "A" profile functions do with the ANSI code page; a write of
+// a text that is not valid in that form (bytes that are not UTF-8) is refused rather than stored as U+FFFD.
+//
+// Section and key arguments are trimmed of the same blanks as the file's lines (space, tab, vertical tab, form feed,
+// Ctrl-Z), on reads and writes alike.
 class IniFile {
 public:
     explicit IniFile(EightBit form = EightBit::Utf8); // an empty (new) file

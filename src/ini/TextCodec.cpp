@@ -1,5 +1,7 @@
 #include "ini/TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace {
@@ -59,4 +61,16 @@ QString decode8(QByteArrayView bytes, EightBit form)
 QByteArray encode8(QStringView text, EightBit form)
 {
     return form == EightBit::Utf8 ? text.toUtf8() : encodeWindows1252(text);
+}
+
+std::optional<QString> decode8Exact(QByteArrayView bytes, EightBit form)
+{
+    if (form == EightBit::Windows1252)
+        return decodeWindows1252(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // The 8-bit form in which a caller hands texts to the INI layer and reads them back.
 enum class EightBit { Utf8, Windows1252 };
 
@@ -15,3 +17,7 @@ QByteArray encodeWindows1252(QStringView text);
 
 QString decode8(QByteArrayView bytes, EightBit form);
 QByteArray encode8(QStringView text, EightBit form);
+
+// Decodes every byte or nothing: a leading UTF-8 byte-order mark is kept (as U+FEFF, where decode8 drops it) and
+// bytes that are not valid UTF-8 give no text instead of U+FFFD. Every Windows-1252 byte decodes.
+std::optional<QString> decode8Exact(QByteArrayView bytes, EightBit form);

@@ -14,7 +14,9 @@ constexpr char kUsage[] = "usage: tolvo-ini FILE get SECTION KEY\n"
                           "       tolvo-ini FILE set SECTION KEY VALUE\n"
                           "       tolvo-ini FILE --batch   (lines from standard input: get<TAB>SECTION<TAB>KEY or\n"
                           "                                 set<TAB>SECTION<TAB>KEY<TAB>VALUE)\n"
-                          "A bare FILE name such as win.ini names the file in Tolvo's configuration folder.\n";
+                          "A bare FILE name such as win.ini names the file in Tolvo's configuration folder.\n"
+                          "Exit status: 0 success (a missing file or key prints an empty line), 1 a refused or\n"
+                          "failed write or a file that cannot be read, 2 bad usage.\n";
 
 int usage(const char* why = nullptr)
 {
@@ -67,8 +69,10 @@ int runBatch(const QString& file)
             return 2;
         }
     }
-    // Nothing is written unless every line can be applied.
+    // Nothing is written unless every line can be applied; a file that is there but cannot be read answers no get.
     IniBatch batch(file);
+    if (batch.loadFailed())
+        return fail(IniResult::failed(batch.loadError()));
     for (const Op& op : ops) {
         if (!op.set) {
             printLine(batch.read(op.fields[0], op.fields[1]));
@@ -95,7 +99,12 @@ int main(int argc, char* argv[])
     if (verb == "--batch" && argc == 3)
         return runBatch(file);
     if (verb == "get" && argc == 5) {
-        printLine(ReadIniValue(argv[3], argv[4], file));
+        // A missing file or key prints an empty line, as Windows answers; a file that cannot be read is a failure.
+        QString error;
+        const QByteArray value = ReadIniValue(argv[3], argv[4], file, EightBit::Utf8, &error);
+        if (!error.isEmpty())
+            return fail(IniResult::failed(error));
+        printLine(value);
         return 0;
     }
     if (verb == "set" && argc == 6) {

@@ -324,12 +324,16 @@ void TestLaunch::scriptStartsWhatLaunchStarts()
 
 void TestLaunch::failedWriteKeepsTheEarlierFile()
 {
-    // The longest name the file system takes leaves no room for the temporary file beside it.
-    const QString name = QString(251, u'b') + QStringLiteral(".sh");
+    const QString name = QStringLiteral("start.sh");
     const QString path = m_dir->filePath(name);
     writeBytes(path, "earlier\n");
     const LaunchPlan plan = planLaunch(composeCommandLine({}, m_folder, u'/'), m_folder, Host::Unix);
-    const std::optional<QString> error = writeLauncherFile(path, plan);
+    std::optional<QString> error;
+    {
+        // The new script does not fit, as on a full disk.
+        const FileSizeLimit limit(4);
+        error = writeLauncherFile(path, plan);
+    }
     QVERIFY(error);
     QVERIFY2(error->contains(name), qPrintable(*error));
     QCOMPARE(readBytes(path), QByteArray("earlier\n"));

@@ -199,12 +199,15 @@ void TestLaunchCommands::saveScriptCancelledOrFailing()
     QCOMPARE(QDir(m_folder + QStringLiteral("System")).entryList(QDir::Files),
              QStringList{QStringLiteral("Varnok.exe")});
 
-    // A name at the file system's limit leaves no room for the temporary file that an atomic write needs.
-    const QString name = QString(252, u'c') + QStringLiteral(".sh");
+    // The new script does not fit, as on a full disk; the earlier one stays whole.
+    const QString name = QStringLiteral("start.sh");
     const QString target = m_dir->filePath(name);
     writeBytes(target, "earlier\n");
     m_prompts->fileAnswers = {target};
-    action("Batch")->trigger();
+    {
+        const FileSizeLimit limit(4);
+        action("Batch")->trigger();
+    }
     QCOMPARE(m_prompts->calls.size(), 3);
     QCOMPARE(m_prompts->calls[2].kind, QStringLiteral("critical"));
     QVERIFY(m_prompts->calls[2].text.contains(name));

@@ -1,0 +1,840 @@
+// The faults found in the INI engine by trying tolvo-ini as a user would (issue 6), each held by its reproducer:
+// full disks, shared folders, owners and modes, files that are not regular files, blanks at the ends of names, line
+// ends that join, read failures, links to files not created yet, values that UTF-16 cannot hold, and two writers at
+// once. Parts that need another user run the tool as nobody (65534) when the test runs as root and are skipped
+// otherwise.
+
+#include "ini/FileSystem.h"
+#include "ini/IniAccess.h"
+#include "ini/IniFile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestFiles.h"
+
+#include <csignal>
+#include <functional>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+struct Run {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+using Modifier = std::function<void()>;
+
+Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifier& modifier = {},
+            const QString& workingDir = {})
+{
+    QProcess p;
+    if (modifier)
+        p.setChildProcessModifier(modifier);
+    if (!workingDir.isEmpty())
+        p.setWorkingDirectory(workingDir);
+    p.start(QStringLiteral(TOLVO_INI_TOOL), args);
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, "timed out"};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Runs the child as nobody:nogroup with no other groups (root only; the child gives up when it cannot).
+void becomeNobody()
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(127);
+}
+
+// The size of files the child may write: writing beyond it fails with EFBIG ("File too large"), as a full disk fails
+// with ENOSPC, without the need of a full disk or root. SIGXFSZ would kill the child instead.
+Modifier fileSizeLimit(rlim_t bytes)
+{
+    return [bytes] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(127);
+    };
+}
+
+// Runs `body` in a forked child and returns what it wrote to the pipe: for the API under limits that must not touch
+// the test process itself.
+QByteArray inChild(const std::function<QByteArray()>& body, const Modifier& setup)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "<pipe failed>";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        setup();
+        const QByteArray out = body();
+        qsizetype done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::write(fds[1], out.constData() + done, static_cast<size_t>(out.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "<child failed>";
+    return out;
+}
+
+QString nativeError(int err)
+{
+    return qt_error_string(err);
+}
+
+struct stat statOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// The entries of a folder, to see that no temporary or lock file is left behind.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray utf16le(const QString& text)
+{
+    QByteArray out("\xFF\xFE", 2);
+    for (QChar c : text) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+// About 12 KB of settings, larger than the limit the full-disk tests set.
+QByteArray largeFile()
+{
+    QByteArray out("[s]\r\n");
+    for (int i = 0; out.size() < 11995 - 40; ++i)
+        out += "key" + QByteArray::number(i) + "=a value of some length, " + QByteArray::number(i * 7) + "\r\n";
+    return out;
+}
+
+} // namespace
+
+class TestIniFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullDiskLeavesOldFileWhole_data();
+    void fullDiskLeavesOldFileWhole();
+    void fullDiskThroughTheApi();
+    void writableFileInUnwritableFolder();
+    void newFileInUnwritableFolderFails();
+    void keepsModeAndSetIdBits_data();
+    void keepsModeAndSetIdBits();
+    void keepsOwnerAndGroupAsRoot();
+    void readOnlyFileStaysReadOnlyForRoot();
+    void anotherUsersFileKeepsItsOwner();
+    void hardLinksAllSeeTheChange();
+    void notRegularFilesAreRefused();
+    void deviceIsNeverReplaced();
+    void blanksAtTheEndsOfNames_data();
+    void blanksAtTheEndsOfNames();
+    void blankNamesThroughTheTool();
+    void newLineEndNeverJoinsTheNext();
+    void getReportsReadFailures_data();
+    void getReportsReadFailures();
+    void readFailureThroughTheApi();
+    void linkToFileNotCreatedYet();
+    void linkIntoMissingFolderFails();
+    void utf16RefusesWhatItCannotHold();
+    void batchAppliesItsWritesToNewerContent();
+    void staleLockIsTakenOver();
+    void heldLockTimesOut();
+    void concurrentWritersLoseNothing();
+};
+
+void TestIniFaults::fullDiskLeavesOldFileWhole_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("limit");
+    // The reported cases: a disk with no room at all emptied the file; one with 8 KiB free cut it mid-line.
+    QTest::newRow("no room") << QByteArray("[s]\r\nk=v\r\n") << 0;
+    QTest::newRow("8 KiB of room, 12 KB file") << largeFile() << 8192;
+}
+
+void TestIniFaults::fullDiskLeavesOldFileWhole()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, limit);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.ini"));
+    writeBytes(file, before);
+    for (const QStringList& args :
+         {QStringList{file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("w")},
+          QStringList{file, QStringLiteral("--batch")}}) {
+        const Run r = runTool(args, "set\ts\tnew\tw\n", fileSizeLimit(static_cast<rlim_t>(limit)));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(nativeError(EFBIG).toUtf8()), r.err.constData());
+        QCOMPARE(readBytes(file), before);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("a.ini")});
+    }
+}
+
+void TestIniFaults::fullDiskThroughTheApi()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.ini"));
+    const QString linked = dir.filePath(QStringLiteral("b.ini"));
+    const QString second = dir.filePath(QStringLiteral("b2.ini"));
+    const QByteArray before = largeFile();
+    writeBytes(file, before);
+    writeBytes(linked, before);
+    QVERIFY(::link(QFile::encodeName(linked).constData(), QFile::encodeName(second).constData()) == 0);
+    const QByteArray messages = inChild(
+        [&] {
+            QByteArray out;
+            out += WriteIniValue("s", "k", "w", file).message.toUtf8() + '\n';
+            IniBatch batch(file);
+            (void)batch.write("s", "key1", "changed");
+            out += batch.commit().message.toUtf8() + '\n';
+            QString error;
+            const bool written = writeFileAtomically(file, before + before, &error);
+            out += QByteArray::number(written) + error.toUtf8() + '\n';
+            // A file with two hard links is written in place: the room is reserved before the first byte changes.
+            out += WriteIniValue("s", "k", QByteArray(9000, 'x'), linked).message.toUtf8() + '\n';
+            return out;
+        },
+        fileSizeLimit(8192));
+    const QList<QByteArray> lines = messages.split('\n');
+    QVERIFY2(lines.size() == 5, messages.constData());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(lines[i].contains(nativeError(EFBIG).toUtf8()), lines[i].constData());
+    QVERIFY(lines[2].startsWith('0'));
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(readBytes(linked), before);
+}
+
+void TestIniFaults::writableFileInUnwritableFolder()
+{
+    // A shared game installation: the folder belongs to someone else (or is read-only), the file may be written.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/g.ini");
+    writeBytes(file, "[s]\nk=v\n");
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+    Modifier as;
+    if (isRoot()) {
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        as = becomeNobody;
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    }
+    const ino_t inode = statOf(file).st_ino;
+    Run r =
+        runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("w")}, {}, as);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    r = runTool({file, QStringLiteral("--batch")}, "set\ts\tk2\tx\n", as);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(readBytes(file), QByteArray("[s]\nk=w\nk2=x\n"));
+    QCOMPARE(statOf(file).st_ino, inode); // written in place
+    QCOMPARE(statOf(file).st_mode & 07777, mode_t(0666));
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("g.ini")});
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+void TestIniFaults::newFileInUnwritableFolderFails()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkdir(folder));
+    Modifier as;
+    if (isRoot()) {
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        as = becomeNobody;
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    }
+    const QString file = folder + QStringLiteral("/new.ini");
+    const Run r =
+        runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")}, {}, as);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(nativeError(EACCES).toUtf8()), r.err.constData());
+    QVERIFY(entries(folder).isEmpty());
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+void TestIniFaults::keepsModeAndSetIdBits_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("0640") << 0640;
+    QTest::newRow("0604") << 0604;
+    QTest::newRow("0600") << 0600;
+    QTest::newRow("set-user-ID 04640") << 04640;
+    QTest::newRow("set-group-ID 02660") << 02660;
+    QTest::newRow("sticky 01644") << 01644;
+}
+
+void TestIniFaults::keepsModeAndSetIdBits()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("m.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), static_cast<mode_t>(mode)) == 0);
+    QVERIFY(WriteIniValue("s", "k", "w", file).ok());
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
+    QCOMPARE(int(statOf(file).st_mode & 07777), mode);
+    IniBatch batch(file);
+    QVERIFY(batch.write("s", "k2", "x").ok());
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(int(statOf(file).st_mode & 07777), mode);
+}
+
+void TestIniFaults::keepsOwnerAndGroupAsRoot()
+{
+    if (!isRoot())
+        QSKIP("changing a file's owner needs root");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("o.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    const QByteArray name = QFile::encodeName(file);
+    QVERIFY(::chown(name.constData(), kNobody, kNogroup) == 0);
+    QVERIFY(::chmod(name.constData(), 06640) == 0);
+    QVERIFY(WriteIniValue("s", "k", "w", file).ok());
+    const struct stat st = statOf(file);
+    QCOMPARE(st.st_uid, kNobody);
+    QCOMPARE(st.st_gid, kNogroup);
+    QCOMPARE(st.st_mode & 07777, mode_t(06640));
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
+    // Its owner can still read it.
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")}, {}, becomeNobody);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("w\n"));
+}
+
+void TestIniFaults::readOnlyFileStaysReadOnlyForRoot()
+{
+    if (!isRoot())
+        QSKIP("only root may write a read-only file");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("r.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+    QVERIFY(WriteIniValue("s", "k", "w", file).ok());
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
+    QCOMPARE(statOf(file).st_mode & 07777, mode_t(0444));
+}
+
+void TestIniFaults::anotherUsersFileKeepsItsOwner()
+{
+    if (!isRoot())
+        QSKIP("needs a file of another user: run as root");
+    // nobody may write root's file, and create files in the folder, but a replacement would be nobody's.
+    for (const mode_t folderMode : {mode_t(0777), mode_t(01777)}) {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), folderMode) == 0);
+        const QString file = dir.filePath(QStringLiteral("shared.ini"));
+        writeBytes(file, "[s]\r\nk=v\r\n");
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+        const Run r =
+            runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("w")}, {},
+                    becomeNobody);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
+        const struct stat st = statOf(file);
+        QCOMPARE(st.st_uid, uid_t(0));
+        QCOMPARE(st.st_gid, gid_t(0));
+        QCOMPARE(st.st_mode & 07777, mode_t(0666));
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("shared.ini")});
+    }
+}
+
+void TestIniFaults::hardLinksAllSeeTheChange()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("h.ini"));
+    const QString other = dir.filePath(QStringLiteral("other-name.ini"));
+    writeBytes(file, "[s]\r\nk=a long old value\r\nx=1\r\n");
+    QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) == 0);
+    QVERIFY(WriteIniValue("s", "k", "short", file).ok()); // shrinks
+    QCOMPARE(readBytes(other), QByteArray("[s]\r\nk=short\r\nx=1\r\n"));
+    IniBatch batch(other);
+    QVERIFY(batch.write("t", "y", QByteArray(5000, 'y')).ok()); // grows
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(readBytes(file), readBytes(other));
+    QCOMPARE(statOf(file).st_ino, statOf(other).st_ino);
+    QCOMPARE(statOf(file).st_nlink, nlink_t(2));
+    QCOMPARE(ReadIniValue("t", "y", file), QByteArray(5000, 'y'));
+}
+
+void TestIniFaults::notRegularFilesAreRefused()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    const QString linkToFifo = dir.filePath(QStringLiteral("link.ini"));
+    QVERIFY(QFile::link(fifo, linkToFifo));
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    QVERIFY(QDir().mkdir(folder));
+    const QList<std::pair<QString, QByteArray>> cases = {
+        {fifo, "FIFO"}, {linkToFifo, "FIFO"}, {folder, "folder"}, {QStringLiteral("/dev/zero"), "character device"}};
+    for (const auto& [path, kind] : cases) {
+        // A FIFO used to hang both: runTool gives up after 20 s and reports -1.
+        Run r = runTool({path, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(kind), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+        if (path != QStringLiteral("/dev/zero")) {
+            r = runTool({path, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")});
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(kind), r.err.constData());
+            r = runTool({path, QStringLiteral("--batch")}, "get\ts\tk\n");
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY(r.out.isEmpty());
+        }
+        QByteArray content;
+        QString error;
+        QCOMPARE(readWholeFile(path, &content, &error), ReadStatus::Failed);
+        QVERIFY(error.contains(QString::fromUtf8(kind)));
+        if (path != QStringLiteral("/dev/zero")) { // never risk a device of the system
+            QCOMPARE(writeFileAtomically(path, "x", &error), false);
+            QVERIFY(error.contains(QString::fromUtf8(kind)));
+        }
+    }
+    QVERIFY(S_ISFIFO(statOf(fifo).st_mode));
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestIniFaults::deviceIsNeverReplaced()
+{
+    if (!isRoot())
+        QSKIP("making a device node needs root");
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("null.ini"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("no device nodes here");
+    const Run r =
+        runTool({device, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("character device"), r.err.constData());
+    QVERIFY(S_ISCHR(statOf(device).st_mode));
+    QCOMPARE(WriteIniValue("s", "k", "v", device).status, IniResult::Failed);
+    QVERIFY(S_ISCHR(statOf(device).st_mode));
+}
+
+void TestIniFaults::blanksAtTheEndsOfNames_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("tab") << QByteArray("\ts") << QByteArray("k\t");
+    QTest::newRow("vertical tab") << QByteArray("s\v") << QByteArray("\vk");
+    QTest::newRow("form feed") << QByteArray("\fs\f") << QByteArray("k\f");
+    QTest::newRow("Ctrl-Z") << QByteArray("s\x1A") << QByteArray("\x1Ak");
+    QTest::newRow("mixed with spaces") << QByteArray(" \t s \v") << QByteArray("\f k \x1A ");
+}
+
+void TestIniFaults::blanksAtTheEndsOfNames()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QTemporaryDir dir;
+    const QString one = dir.filePath(QStringLiteral("one.ini"));
+    const QString many = dir.filePath(QStringLiteral("many.ini"));
+    const QByteArray before("[s]\r\nk=old\r\n");
+    writeBytes(one, before);
+    writeBytes(many, before);
+    // The name means the key k of section s: the same set twice rewrites that one line.
+    QCOMPARE(WriteIniValue(section, key, "x", one).status, IniResult::Written);
+    QCOMPARE(WriteIniValue(section, key, "x", one).status, IniResult::Unchanged);
+    QCOMPARE(readBytes(one), QByteArray("[s]\r\nk=x\r\n"));
+    QCOMPARE(ReadIniValue(section, key, one), QByteArray("x"));
+    QCOMPARE(ReadIniValue("s", "k", one), QByteArray("x"));
+    // A new key and a new section are written without the blanks.
+    QVERIFY(WriteIniValue(section, key + "2", "y", one).ok());
+    QVERIFY(WriteIniValue("n" + section, key, "z", one).ok());
+    QCOMPARE(ReadIniValue(section, key + "2", one), QByteArray("y"));
+    QCOMPARE(ReadIniValue("n" + section, key, one), QByteArray("z"));
+    // One batch gives the same file as the calls one at a time.
+    IniBatch batch(many);
+    QCOMPARE(batch.write(section, key, "x").status, IniResult::Written);
+    QCOMPARE(batch.write(section, key, "x").status, IniResult::Unchanged);
+    QCOMPARE(batch.read(section, key), QByteArray("x"));
+    QVERIFY(batch.write(section, key + "2", "y").ok());
+    QVERIFY(batch.write("n" + section, key, "z").ok());
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(readBytes(many), readBytes(one));
+}
+
+void TestIniFaults::blankNamesThroughTheTool()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("t.ini"));
+    writeBytes(file, "[s]\r\nk=old\r\n");
+    // set s $'k\v' x: key k, not a second key that reads as k.
+    Run r = runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k\v"), QStringLiteral("x")});
+    QCOMPARE(r.exitCode, 0);
+    r = runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k\v"), QStringLiteral("x")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=x\r\n"));
+    r = runTool({file, QStringLiteral("get"), QStringLiteral("s\t"), QStringLiteral("k\v")});
+    QCOMPARE(r.out, QByteArray("x\n"));
+    r = runTool({file, QStringLiteral("--batch")}, "set\t\vs\t\x1Ak\ty\nget\ts\tk\n");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("y\n"));
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=y\r\n"));
+}
+
+void TestIniFaults::newLineEndNeverJoinsTheNext()
+{
+    // A file whose first line ends in CR takes CR for new lines; before an empty line that ends in LF, a lone CR
+    // would read as CRLF and the empty line would be lost.
+    const QByteArray before("[s]\rk=v\n\n[t]\r");
+    const QByteArray expected("[s]\rk=v\na=1\r\nb=2\r\n\n[t]\rc=3\r");
+    QTemporaryDir dir;
+    const QString one = dir.filePath(QStringLiteral("one.ini"));
+    const QString many = dir.filePath(QStringLiteral("many.ini"));
+    writeBytes(one, before);
+    writeBytes(many, before);
+    QVERIFY(WriteIniValue("s", "a", "1", one).ok());
+    QCOMPARE(readBytes(one), QByteArray("[s]\rk=v\na=1\r\n\n[t]\r"));
+    QVERIFY(WriteIniValue("s", "b", "2", one).ok());
+    QVERIFY(WriteIniValue("t", "c", "3", one).ok());
+    QCOMPARE(readBytes(one), expected);
+    IniBatch batch(many);
+    QVERIFY(batch.write("s", "a", "1").ok());
+    QVERIFY(batch.write("s", "b", "2").ok());
+    QVERIFY(batch.write("t", "c", "3").ok());
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(readBytes(many), expected);
+    // The same in a UTF-16 file.
+    const QString wide = dir.filePath(QStringLiteral("wide.ini"));
+    writeBytes(wide, utf16le(QString::fromLatin1(before)));
+    QVERIFY(WriteIniValue("s", "a", "1", wide).ok());
+    QVERIFY(WriteIniValue("s", "b", "2", wide).ok());
+    QVERIFY(WriteIniValue("t", "c", "3", wide).ok());
+    QCOMPARE(readBytes(wide), utf16le(QString::fromLatin1(expected)));
+}
+
+void TestIniFaults::getReportsReadFailures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("missing file") << QStringLiteral("missing") << 0 << QByteArray();
+    QTest::newRow("missing key") << QStringLiteral("no key") << 0 << QByteArray();
+    QTest::newRow("dangling link") << QStringLiteral("dangling") << 0 << QByteArray();
+    QTest::newRow("unreadable file") << QStringLiteral("unreadable") << 1 << nativeError(EACCES).toUtf8();
+    QTest::newRow("folder") << QStringLiteral("folder") << 1 << QByteArray("it is a folder");
+    QTest::newRow("link loop") << QStringLiteral("loop") << 1 << nativeError(ELOOP).toUtf8();
+}
+
+void TestIniFaults::getReportsReadFailures()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, reason);
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString file = dir.filePath(QStringLiteral("f.ini"));
+    Modifier as;
+    if (kind == u"no key") {
+        writeBytes(file, "[s]\r\nother=1\r\n");
+    } else if (kind == u"dangling") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.ini")), file));
+    } else if (kind == u"unreadable") {
+        writeBytes(file, "[s]\r\nk=secret\r\n");
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0) == 0);
+        if (isRoot())
+            as = becomeNobody;
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == u"loop") {
+        const QString other = dir.filePath(QStringLiteral("g.ini"));
+        QVERIFY(QFile::link(other, file));
+        QVERIFY(QFile::link(file, other));
+    }
+    Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")}, {}, as);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.out, exitCode == 0 ? QByteArray("\n") : QByteArray());
+    QVERIFY2(reason.isEmpty() ? r.err.isEmpty() : r.err.contains(reason), r.err.constData());
+    r = runTool({file, QStringLiteral("--batch")}, "get\ts\tk\nget\ts\tother\n", as);
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode == 0)
+        QCOMPARE(r.out, kind == u"no key" ? QByteArray("\n1\n") : QByteArray("\n\n"));
+    else
+        QVERIFY(r.out.isEmpty());
+    QVERIFY2(reason.isEmpty() ? r.err.isEmpty() : r.err.contains(reason), r.err.constData());
+    // Reading never creates a file, not even the target of a dangling link.
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere.ini"))));
+}
+
+void TestIniFaults::readFailureThroughTheApi()
+{
+    QTemporaryDir dir;
+    QString error = QStringLiteral("stale");
+    QCOMPARE(ReadIniValue("s", "k", dir.filePath(QStringLiteral("none.ini")), EightBit::Utf8, &error), QByteArray());
+    QVERIFY(error.isEmpty());
+    QCOMPARE(ReadIniValue("s", "k", dir.path(), EightBit::Utf8, &error), QByteArray());
+    QVERIFY(error.contains(QStringLiteral("it is a folder")));
+    QCOMPARE(ReadIniValue("s", "k", dir.path()), QByteArray()); // the plain form stays silent
+    IniBatch batch(dir.path());
+    QVERIFY(batch.loadFailed());
+    QVERIFY(batch.loadError().contains(QStringLiteral("it is a folder")));
+}
+
+void TestIniFaults::linkToFileNotCreatedYet()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    // ln -s real/new.ini d.ini, and a chain: e.ini -> d.ini -> real/new.ini
+    QVERIFY(::symlink("real/new.ini", QFile::encodeName(dir.filePath(QStringLiteral("d.ini"))).constData()) == 0);
+    QVERIFY(::symlink("d.ini", QFile::encodeName(dir.filePath(QStringLiteral("e.ini"))).constData()) == 0);
+    Run r = runTool({QStringLiteral("./d.ini"), QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")}, {},
+                    {}, dir.path());
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("real/new.ini"))));
+    r = runTool({QStringLiteral("./d.ini"), QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"),
+                 QStringLiteral("v")},
+                {}, {}, dir.path());
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("real/new.ini"))), QByteArray("[s]\r\nk=v\r\n"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("d.ini"))).isSymLink());
+    QVERIFY(WriteIniValue("s", "k2", "w", dir.filePath(QStringLiteral("e.ini"))).ok());
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("real/new.ini"))), QByteArray("[s]\r\nk=v\r\nk2=w\r\n"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("e.ini"))).isSymLink());
+    QCOMPARE(entries(dir.filePath(QStringLiteral("real"))), QStringList{QStringLiteral("new.ini")});
+}
+
+void TestIniFaults::linkIntoMissingFolderFails()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("d.ini"));
+    QVERIFY(::symlink("nofolder/new.ini", QFile::encodeName(link).constData()) == 0);
+    const IniResult result = WriteIniValue("s", "k", "v", link);
+    QCOMPARE(result.status, IniResult::Failed);
+    QVERIFY2(result.message.contains(nativeError(ENOENT)), qPrintable(result.message));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nofolder"))));
+}
+
+void TestIniFaults::utf16RefusesWhatItCannotHold()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("u.ini"));
+    const QByteArray before = utf16le(QStringLiteral("[s]\r\nk=v\r\n"));
+    writeBytes(file, before);
+    // tolvo-ini ./u.ini set s k $'\xe9': not UTF-8, so no text to store. (Standard input carries the byte as it is;
+    // QProcess would re-encode an argument.)
+    const Run r = runTool({file, QStringLiteral("--batch")}, "set\ts\tk\t\xe9\n");
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("UTF-8"), r.err.constData());
+    QCOMPARE(readBytes(file), before);
+    for (const auto& [section, key, value] : {std::tuple<QByteArray, QByteArray, QByteArray>{"s", "k", "\xe9"},
+                                              {"s\xff", "k", "v"},
+                                              {"s", "\xc3", "v"},
+                                              {"s", "k", "\xed\xa0\x80"}}) {
+        const IniResult result = WriteIniValue(section, key, value, file);
+        QCOMPARE(result.status, IniResult::Refused);
+        QVERIFY(!result.message.isEmpty());
+        IniBatch batch(file);
+        QCOMPARE(batch.write(section, key, value).status, IniResult::Refused);
+        QCOMPARE(readBytes(file), before);
+    }
+    // What the form can hold is written: Windows-1252 E9 is é, and a UTF-8 byte-order mark inside a value is kept.
+    QVERIFY(WriteIniValue("s", "k", "\xe9", file, EightBit::Windows1252).ok());
+    QVERIFY(WriteIniValue("s", "b", "\xEF\xBB\xBFx", file).ok());
+    QCOMPARE(readBytes(file), utf16le(QStringLiteral("[s]\r\nk=\u00e9\r\nb=\ufeffx\r\n")));
+    QCOMPARE(ReadIniValue("s", "b", file), QByteArray("\xEF\xBB\xBFx"));
+    // An 8-bit file takes any bytes.
+    const QString narrow = dir.filePath(QStringLiteral("n.ini"));
+    QVERIFY(WriteIniValue("s", "k", "\xe9", narrow).ok());
+    QCOMPARE(readBytes(narrow), QByteArray("[s]\r\nk=\xe9\r\n"));
+}
+
+void TestIniFaults::batchAppliesItsWritesToNewerContent()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("c.ini"));
+    writeBytes(file, "[s]\r\na=1\r\n");
+    IniBatch batch(file);
+    QVERIFY(batch.write("s", "b", "2").ok());
+    QVERIFY(batch.write("t", "c", "3").ok());
+    // Another program writes meanwhile.
+    QVERIFY(WriteIniValue("s", "other", "x", file).ok());
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\na=1\r\nother=x\r\nb=2\r\n[t]\r\nc=3\r\n"));
+    // Further writes of the same batch go onto what is on disk now.
+    QVERIFY(WriteIniValue("s", "a", "9", file).ok());
+    QVERIFY(batch.write("s", "b", "5").ok());
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\na=9\r\nother=x\r\nb=5\r\n[t]\r\nc=3\r\n"));
+    // A file that appeared after a batch found none.
+    const QString late = dir.filePath(QStringLiteral("late.ini"));
+    IniBatch first(late);
+    QVERIFY(first.write("s", "k", "v").ok());
+    writeBytes(late, "; made by someone else\r\n[s]\r\nk=old\r\n");
+    QVERIFY(first.commit().ok());
+    QCOMPARE(readBytes(late), QByteArray("; made by someone else\r\n[s]\r\nk=v\r\n"));
+}
+
+void TestIniFaults::staleLockIsTakenOver()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    // A writer that died holding the lock.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        FileWriteLock lock(file);
+        QString error;
+        ::_exit(lock.acquire(&error) && lock.isLocked() ? 0 : 1); // no destructor: the lock file stays
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(QFileInfo::exists(file + QStringLiteral(".lock")));
+    // Not taken over, the lock would make the write wait and then fail.
+    QVERIFY(WriteIniValue("s", "k", "w", file).ok());
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("s.ini")});
+}
+
+void TestIniFaults::heldLockTimesOut()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.ini"));
+    FileWriteLock holder(file);
+    QString error;
+    QVERIFY(holder.acquire(&error));
+    QVERIFY(holder.isLocked());
+    FileWriteLock waiter(file);
+    QVERIFY(!waiter.acquire(&error, 200));
+    QVERIFY(error.contains(QStringLiteral("another program")));
+    // Where no lock file can be made, the write goes ahead without one.
+    FileWriteLock nowhere(dir.filePath(QStringLiteral("no/such/folder.ini")));
+    QVERIFY(nowhere.acquire(&error, 200));
+    QVERIFY(!nowhere.isLocked());
+}
+
+namespace {
+
+// One round: two writers of different keys, loaded and waiting, are released at once. False when either update is
+// missing afterwards; the writers' own failures fail the test.
+bool overlappingRound(const QString& file, int round, const QByteArray& modeA, const QByteArray& modeB)
+{
+    const QByteArray keyA = "a" + QByteArray::number(round);
+    const QByteArray keyB = "b" + QByteArray::number(round);
+    QProcess a;
+    QProcess b;
+    auto start = [&](QProcess& p, const QByteArray& mode, const QByteArray& key) {
+        p.start(QStringLiteral(TOLVO_INI_WRITER),
+                {file, QString::fromLatin1(mode), QStringLiteral("s"), QString::fromLatin1(key), QStringLiteral("v")});
+    };
+    start(a, modeA, keyA);
+    start(b, modeB, keyB);
+    auto ready = [](QProcess& p) {
+        while (!p.canReadLine()) {
+            if (!p.waitForReadyRead(20000))
+                return false;
+        }
+        return p.readLine() == "ready\n";
+    };
+    if (!ready(a) || !ready(b)) {
+        qWarning("a writer did not start");
+        return false;
+    }
+    a.closeWriteChannel();
+    b.closeWriteChannel();
+    const bool finished = a.waitForFinished(20000) && b.waitForFinished(20000);
+    if (!finished || a.exitCode() != 0 || b.exitCode() != 0) {
+        qWarning("a writer failed: %s%s", a.readAllStandardError().constData(), b.readAllStandardError().constData());
+        return false;
+    }
+    const IniFile now = IniFile::fromBytes(readBytes(file));
+    return now.value("s", keyA) == "v" && now.value("s", keyB) == "v";
+}
+
+} // namespace
+
+void TestIniFaults::concurrentWritersLoseNothing()
+{
+    // Two writers of different keys of one file at once (two windows, a window and a script): before the lock, one
+    // update was lost in almost every overlapping round. Bounded: 500 rounds, each writer 20 s, all of it 5 minutes.
+    constexpr int kRounds = 500;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shared.ini"));
+    const QDeadlineTimer budget(5 * 60 * 1000);
+
+    // The control shows that the rounds do overlap: without the lock, updates are lost.
+    writeBytes(file, "[s]\r\nstart=1\r\n");
+    int lostUnlocked = 0;
+    int control = 0;
+    for (; control < 200 && lostUnlocked < 3 && !budget.hasExpired(); ++control)
+        lostUnlocked += overlappingRound(file, control, "unlocked", "unlocked") ? 0 : 1;
+    qInfo("without the lock: %d of %d rounds lost an update", lostUnlocked, control);
+    QVERIFY2(lostUnlocked > 0, "the writers never overlapped, so this test shows nothing");
+
+    // Single calls and batches, in every pairing.
+    const QList<std::pair<QByteArray, QByteArray>> pairings = {{"set", "set"}, {"set", "batch"}, {"batch", "batch"}};
+    writeBytes(file, "[s]\r\nstart=1\r\n");
+    int lost = 0;
+    int round = 0;
+    for (; round < kRounds && !budget.hasExpired(); ++round) {
+        const auto& [modeA, modeB] = pairings[round % pairings.size()];
+        lost += overlappingRound(file, round, modeA, modeB) ? 0 : 1;
+    }
+    QVERIFY2(!budget.hasExpired(), "the rounds took longer than 5 minutes");
+    QCOMPARE(round, kRounds);
+    QCOMPARE(lost, 0);
+    const IniFile last = IniFile::fromBytes(readBytes(file));
+    for (int i = 0; i < kRounds; ++i) {
+        QCOMPARE(last.value("s", "a" + QByteArray::number(i)), QByteArray("v"));
+        QCOMPARE(last.value("s", "b" + QByteArray::number(i)), QByteArray("v"));
+    }
+    QCOMPARE(last.value("s", "start"), QByteArray("1"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("shared.ini")});
+}
+
+QTEST_GUILESS_MAIN(TestIniFaults)
+#include "TestIniFaults.moc"
