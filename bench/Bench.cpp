@@ -157,6 +157,12 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says for every window shown that it cannot pass size hints on; the figures drown in it.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(u"propagateSizeHints"))
+            previous(type, context, message);
+    });
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: tolvo-bench FIXTURE-FOLDER (written by bench/make_fixture.py)\n");
