@@ -159,7 +159,9 @@ SaveOutcome saveSettings(const SettingsValues& values, const QString& target, co
     IniResult result;
     for (const IniWrite& write : settingsWrites(values, &outcome.unformed))
         result = firstFailure(result, batch.write(write.section, write.key, toGameBytes(write.value)));
-    outcome.result = firstFailure(result, batch.commit());
+    // A refused key would leave the file without it, and the copy step may already have dropped the old content:
+    // nothing is written, as the failure says.
+    outcome.result = result.ok() ? batch.commit() : result;
     if (!outcome.result.ok())
         outcome.copied = false;
     return outcome;

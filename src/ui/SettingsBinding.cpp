@@ -1,6 +1,7 @@
 #include "ui/SettingsBinding.h"
 
 #include "ui/MainWindow.h"
+#include "ui/SingleLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,11 @@ SettingsBinding::SettingsBinding(const MainWindow& window)
     for (const SettingKey& key : settingKeys()) {
         QWidget* widget = window.control(key.control);
         Q_ASSERT(widget);
+        // A pasted line break could not be written into the file and would fail the whole save.
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            keepSingleLine(*edit);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            keepSingleLine(*combo);
         m_widgets.append(widget);
     }
 }

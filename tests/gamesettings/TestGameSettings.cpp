@@ -69,6 +69,7 @@ private slots:
     void saveCopiesGameFileFirst();
     void saveIntoGameFileDoesNotCopy();
     void missingGameFileStillWritesKeys();
+    void refusedValueLeavesTargetAsItWas();
     void batchMatchesOneByOne_data();
     void batchMatchesOneByOne();
 };
@@ -364,6 +365,19 @@ void TestGameSettings::missingGameFileStillWritesKeys()
     const SaveOutcome failed = saveSettings(sampleValues(), folderTarget, game.folder());
     QCOMPARE(failed.result.status, IniResult::Failed);
     QVERIFY(!failed.copied);
+}
+
+void TestGameSettings::refusedValueLeavesTargetAsItWas()
+{
+    // A value with a line break cannot be written; the save fails, and the target keeps every byte it had.
+    GameFolder game;
+    const QString target = game.dir.filePath(QStringLiteral("Mine.ini"));
+    writeBytes(target, "[Keep]\r\na=1\r\n");
+    SettingsValues values = sampleValues();
+    values.insert(QStringLiteral("BotNames(1)"), QStringLiteral("Bob\nby"));
+    const SaveOutcome outcome = saveSettings(values, target, game.folder());
+    QVERIFY(!outcome.result.ok());
+    QCOMPARE(readBytes(target), QByteArray("[Keep]\r\na=1\r\n"));
 }
 
 void TestGameSettings::batchMatchesOneByOne_data()

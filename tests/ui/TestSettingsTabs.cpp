@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -74,6 +75,7 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void unwritableText();
+    void pastedLineBreakIsDropped();
     void numericTyping_data();
     void numericTyping();
     void numericBars_data();
@@ -407,6 +409,21 @@ void TestSettingsTabs::unwritableText()
     QVERIFY(hasLine(mine, "BotNames[0]=?????"));
     QVERIFY(hasLine(mine, "Aliases[1]=Caf\xE9 \x80"));
     QVERIFY(hasLine(mine, "AdminPassword=p?ss"));
+}
+
+void TestSettingsTabs::pastedLineBreakIsDropped()
+{
+    // A line break cannot stand in a settings file; pasted into a field it would make the save fail.
+    QLineEdit* name = edit(QStringLiteral("BotNames(1)"));
+    QApplication::clipboard()->setText(QStringLiteral("Bob\nby"));
+    name->setFocus();
+    name->paste();
+    QCOMPARE(name->text(), QStringLiteral("Bobby"));
+    QLineEdit* address = edit(QStringLiteral("Favorites(0)"));
+    QApplication::clipboard()->setText(QStringLiteral("10.0.0.5\r\n"));
+    address->setFocus();
+    address->paste();
+    QCOMPARE(address->text(), QStringLiteral("10.0.0.5"));
 }
 
 void TestSettingsTabs::numericTyping_data()
