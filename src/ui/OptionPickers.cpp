@@ -78,6 +78,8 @@ void OptionPickers::pickLevel()
 {
     const QString levelName = QStringLiteral("levelname");
     const QString gameFolder = m_folder.folder();
+    // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
+    const QString maps = resolveNoCase(gameFolder.isEmpty() ? QDir::currentPath() : gameFolder, QStringLiteral("Maps"));
     const std::optional<QString> chosen =
         pickGameFile(m_prompts, gameFolder, QStringLiteral("Maps"), QStringLiteral("Select Level"), levelPattern());
     if (!chosen) {
@@ -87,7 +89,6 @@ void OptionPickers::pickLevel()
     }
     // Only a level below the Maps folder has a name the game can take; cutting any other path blindly would
     // give a wrong one.
-    const QString maps = resolveNoCase(gameFolder.isEmpty() ? QDir::currentPath() : gameFolder, QStringLiteral("Maps"));
     const std::optional<QString> below = pathBelow(maps, *chosen);
     if (!below) {
         m_prompts.critical(

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -51,13 +52,14 @@ void SettingsTabs::pickMap(int slot)
 {
     auto* edit = qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Maps"), slot)));
     const QString game = gameFolder();
+    // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
+    const QString maps = QFileInfo(resolveNoCase(game, QStringLiteral("Maps"))).absoluteFilePath();
     const std::optional<QString> path = pickGameFile(m_prompts, game, QStringLiteral("Maps"),
                                                      QStringLiteral("Select DMMap"), QStringLiteral("DM*.vnk"));
     if (!path) {
         edit->clear();
         return;
     }
-    const QString maps = resolveNoCase(game, QStringLiteral("Maps"));
     // The game looks for the slot's map below its Maps folder; a file elsewhere could never be found there.
     const std::optional<QString> below = pathBelow(maps, *path);
     if (!below) {

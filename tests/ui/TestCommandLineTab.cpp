@@ -6,6 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/OptionPickers.h"
 #include "ui/OptionReactions.h"
+#include "ui/SettingsTabs.h"
 #include "ui/StartUp.h"
 
 #include <QAction>
@@ -56,6 +57,7 @@ private slots:
     void skinPackagePicker_data();
     void skinPackagePicker();
     void pickerWithoutItsFolderKeepsTheChoice();
+    void pickersWithTheCurrentFolderAsGameFolder();
     void fileNamePickersAndClearButtons();
     void clickIntoFieldOpensPicker();
 
@@ -610,6 +612,23 @@ void TestCommandLineTab::pickerWithoutItsFolderKeepsTheChoice()
     QCOMPARE(m_prompts->calls.first().request.folder, QDir::cleanPath(m_game));
     QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Loose.vtx"));
     QCOMPARE(pref("SkinPack"), QStringLiteral("Loose.vtx"));
+}
+
+void TestCommandLineTab::pickersWithTheCurrentFolderAsGameFolder()
+{
+    // A first run started inside the game folder keeps the empty folder text: the game lies below the current folder.
+    QVERIFY(QDir::setCurrent(m_game));
+    QVERIFY(startUp(*m_window, nullptr));
+    QCOMPARE(edit("VarnokPath")->text(), QString());
+    m_prompts->calls.clear();
+
+    m_prompts->fileAnswers = {m_game + QStringLiteral("Maps/DMArena.vnk"), m_game + QStringLiteral("Maps/DMArena.vnk")};
+    m_window->findChild<OptionPickers*>()->pickLevel();
+    QCOMPARE(edit("levelname")->text(), QStringLiteral("DMArena"));
+    QVERIFY(QDir::setCurrent(m_game)); // the pick left the Maps folder current
+    m_window->findChild<SettingsTabs*>()->pickMap(3);
+    QCOMPARE(edit("Maps(3)")->text(), QStringLiteral("DMArena.vnk"));
+    QCOMPARE(m_prompts->calls.size(), 2); // the two dialogs, no refusal
 }
 
 void TestCommandLineTab::fileNamePickersAndClearButtons()
