@@ -1,26 +1,74 @@
-// tolvo-screenshots: renders each tab of the window and the About box to PNG files, for the documentation.
+// tolvo-screenshots: renders each tab of the window and the About box to PNG files, for the documentation. The
+// window shows a player's usual state: the game found, a few options set and the game's settings file open.
 
 #include "app/Launcher.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
+#include "ui/SettingsCommands.h"
+#include "ui/StartUp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
+namespace {
+
+// A copy of the sample game folder below `home`, where a player's Wine prefix keeps it.
+QString copyGame(const QString& sample, const QString& home)
+{
+    const QString game = home + QStringLiteral("/.wine/drive_c/Varnok/");
+    QDirIterator it(sample, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = game + QDir(sample).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
+    return game;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: tolvo-screenshots OUTPUT-FOLDER SAMPLE-GAME-FOLDER\n");
+        return 2;
+    }
+    QTemporaryDir home;
+    const QString game = copyGame(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath(), home.path());
+    QDir().mkpath(home.filePath(QStringLiteral(".config/Tolvo")));
+    QFile prefs(home.filePath(QStringLiteral(".config/Tolvo/win.ini")));
+    if (!prefs.open(QIODevice::WriteOnly))
+        return 1;
+    prefs.write("[Tolvo]\r\nVarnokPath=" + game.toUtf8() +
+                "\r\nlevelname=DMArena\r\nname=Ann\r\npassword=secret\r\nSkinPack=Male3Blue.vtx\r\n"
+                "game=VarnokI.DeathMatchGame\r\nlisten=1\r\nnosound=1\r\nLOGfile=Ann.log\r\n");
+    prefs.close();
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // the password stays in the throwaway preference file
+
     QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    const QDir out(QString::fromLocal8Bit(argv[1]));
     QtPrompts prompts;
     ProcessLauncher launcher;
     MainWindow window(prompts, launcher);
+    prompts.setParent(&window);
+    if (!startUp(window, nullptr))
+        return 1;
+    window.settingsCommands()->openFile(game + QStringLiteral("System/Varnok.ini"));
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
     const char* names[] = {"command-line", "game-settings", "botinfo", "favorites", "dmmaps"};
     for (int tab = 0; tab < window.tabs()->count(); ++tab) {
         window.tabs()->setCurrentIndex(tab);
@@ -32,7 +80,8 @@ int main(int argc, char* argv[])
         }
     }
     window.action(QStringLiteral("About"))->trigger();
-    QTest::qWaitForWindowExposed(window.aboutBox());
+    if (!QTest::qWaitForWindowExposed(window.aboutBox()))
+        return 1;
     QTest::qWait(100);
     window.aboutBox()->grab().save(out.filePath(QStringLiteral("about.png")));
     return 0;

@@ -189,6 +189,12 @@ void TestProgramOptions::passwordMasked()
     QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=****** \n"));
     r = tolvo({QStringLiteral("--print-command-line"), QStringLiteral("--show-password")});
     QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=s\u00e9cr\u00eat \n"));
+
+    // The window shows every password as the same six asterisks, so that not even its length shows; the printed
+    // line is the window's line.
+    QCOMPARE(tolvo({QStringLiteral("--set=password=ab")}).exitCode, 0);
+    r = tolvo({QStringLiteral("--print-command-line")});
+    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=****** \n"));
 }
 
 void TestProgramOptions::refusals_data()
