@@ -11,12 +11,15 @@ std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder,
                                     const QString& title, const QString& pattern, Prompts::FileMode mode,
                                     const QString& proposedName)
 {
-    const QString start = resolveNoCase(gameFolder, subfolder);
-    if (!QDir::setCurrent(start) && !QDir::setCurrent(gameFolder))
-        QDir::setCurrent(QDir::homePath());
+    // The dialog is told where to start and the process's own folder stays put: an empty game folder names the folder
+    // Tolvo started in, and a pick must not move the game away from under it.
+    const QString base = gameFolder.isEmpty() ? QDir::currentPath() : gameFolder;
+    QString start = resolveNoCase(base, subfolder);
+    if (!QFileInfo(start).isDir())
+        start = QFileInfo(base).isDir() ? base : QDir::homePath();
     Prompts::FileRequest request;
     request.title = title;
-    request.folder = QDir::toNativeSeparators(QDir::currentPath());
+    request.folder = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(start).absoluteFilePath()));
     request.pattern = pattern;
     request.mode = mode;
     request.proposedName = proposedName;

@@ -8,10 +8,11 @@
 
 class QComboBox;
 
-// Asks for a file below the game folder. `subfolder` ("Maps", "Textures", "System") is found without regard to
-// letter case and becomes the process's current folder, where it stays for the dialogs that follow. When it cannot
-// be entered the dialog starts in the game folder (or, failing that, the home folder) and the choice still counts:
-// dropping a file the user picked would report a failure as success. A save dialog may propose a name.
+// Asks for a file below the game folder (the current folder when the game folder is empty). The dialog starts in
+// `subfolder` ("Maps", "Textures", "System"), found without regard to letter case; the process's current folder is
+// left alone. Where the subfolder is missing the dialog starts in the game folder (or, failing that, the home
+// folder) and the choice still counts: dropping a file the user picked would report a failure as success. A save
+// dialog may propose a name.
 std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
                                     const QString& title, const QString& pattern,
                                     Prompts::FileMode mode = Prompts::FileMode::Open, const QString& proposedName = {});

@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 #include "ini/FileSystem.h"
 #include "options/CommandLine.h"
+#include "ui/FilePick.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 
@@ -76,16 +77,10 @@ void LaunchCommands::saveBatch()
 {
     const QString folder = m_hooks.gameFolder();
     const bool windows = hostPlatform() == Host::Windows;
-    // Like the pickers: start in the System folder, made current and left so.
-    const QString system = resolveNoCase(folder, QStringLiteral("System"));
-    if (!QDir::setCurrent(system) && !QDir::setCurrent(folder))
-        QDir::setCurrent(QDir::homePath());
-    Prompts::FileRequest request;
-    request.title = windows ? QStringLiteral("Save as .bat File") : QStringLiteral("Save as .sh File");
-    request.folder = QDir::toNativeSeparators(QDir::currentPath());
-    request.pattern = windows ? QStringLiteral("*.bat") : QStringLiteral("*.sh");
-    request.mode = Prompts::FileMode::Save;
-    const std::optional<QString> chosen = m_prompts.pickFile(request);
+    const std::optional<QString> chosen =
+        pickGameFile(m_prompts, folder, QStringLiteral("System"),
+                     windows ? QStringLiteral("Save as .bat File") : QStringLiteral("Save as .sh File"),
+                     windows ? QStringLiteral("*.bat") : QStringLiteral("*.sh"), Prompts::FileMode::Save);
     if (!chosen)
         return;
     const LaunchPlan plan = planLaunch(composeCommandLine(m_hooks.options(), folder), folder);

@@ -538,7 +538,8 @@ void TestCommandLineTab::levelPicker()
     QCOMPARE(dialog.text, QStringLiteral("Select Level"));
     QCOMPARE(dialog.request.pattern, pattern);
     QCOMPARE(dialog.request.folder, m_game + QStringLiteral("Maps"));
-    QCOMPARE(QDir::currentPath(), m_game + QStringLiteral("Maps"));
+    // The dialog is told where to start; the process stays where it started, so an empty game folder keeps its meaning.
+    QCOMPARE(QDir::currentPath(), m_dir->filePath(QStringLiteral("elsewhere")));
     if (refused) {
         QCOMPARE(m_prompts->calls.size(), 2);
         QCOMPARE(m_prompts->calls[1].kind, QStringLiteral("critical"));
