@@ -31,7 +31,11 @@ QString cmdEscaped(const QString& text)
 QByteArray launcherFileContent(const LaunchPlan& plan)
 {
     if (plan.host == Host::Windows) {
-        QString line = plan.game.contains(u' ') ? u'"' + plan.game + u'"' : plan.game;
+        // Always quoted: a folder such as C:\R&D\ holds characters that cmd acts on, and only % still needs doubling
+        // inside quotes.
+        QString game = plan.game;
+        game.replace(u'%', QStringLiteral("%%"));
+        QString line = u'"' + game + u'"';
         line += u' ';
         line += cmdEscaped(plan.nativeArguments);
         return line.toLocal8Bit() + "\r\n";
@@ -42,16 +46,18 @@ QByteArray launcherFileContent(const LaunchPlan& plan)
     return "#!/bin/sh\n" + line.toLocal8Bit() + '\n';
 }
 
-std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan)
+std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan, bool holdsSecret)
 {
     QString error;
-    if (!writeFileAtomically(path, launcherFileContent(plan), &error))
+    if (!writeFileAtomically(path, launcherFileContent(plan), &error,
+                             holdsSecret ? NewFileAccess::OwnerOnly : NewFileAccess::Default))
         return error;
     if (plan.host == Host::Unix) {
-        constexpr QFileDevice::Permissions kMode =
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-            QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-        if (!QFile::setPermissions(path, kMode))
+        constexpr QFileDevice::Permissions kOwner =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        constexpr QFileDevice::Permissions kOthers =
+            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        if (!QFile::setPermissions(path, holdsSecret ? kOwner : kOwner | kOthers))
             return QStringLiteral("cannot make %1 executable").arg(path);
     }
     return std::nullopt;

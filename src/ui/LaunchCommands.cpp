@@ -83,8 +83,10 @@ void LaunchCommands::saveBatch()
                      windows ? QStringLiteral("*.bat") : QStringLiteral("*.sh"), Prompts::FileMode::Save);
     if (!chosen)
         return;
-    const LaunchPlan plan = planLaunch(composeCommandLine(m_hooks.options(), folder), folder);
-    if (const std::optional<QString> error = writeLauncherFile(*chosen, plan))
+    const LaunchOptions options = m_hooks.options();
+    const LaunchPlan plan = planLaunch(composeCommandLine(options, folder), folder);
+    const bool holdsSecret = !options.text(QStringLiteral("password")).isEmpty();
+    if (const std::optional<QString> error = writeLauncherFile(*chosen, plan, holdsSecret))
         m_prompts.critical(QStringLiteral("The launcher file was not saved: %1.").arg(*error));
 }
 

@@ -173,14 +173,16 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
                                .arg(native(target), native(backupPath(target)), error));
         return false;
     }
-    if (becomesOpened)
-        setOpenedFile(target);
     const SaveOutcome outcome = saveSettings(values, target, game);
     if (!outcome.result.ok()) {
         m_prompts.critical(QStringLiteral("The settings could not be saved to %1: %2. The file was left as it was.")
                                .arg(native(target), outcome.result.message));
         return false;
     }
+    // Only a file that now holds the settings becomes the opened one: the next "&Save INI" must not aim at a file
+    // that was never written.
+    if (becomesOpened)
+        setOpenedFile(target);
     QStringList problems;
     if (!outcome.copyError.isEmpty())
         problems.append(QStringLiteral("It is not based on a copy of the game's own settings file, since %1; "

@@ -156,12 +156,14 @@ void TestLaunch::batchLine_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("nothing set") << QStringLiteral("C:\\Varnok\\") << QString()
-                                 << QByteArray("C:\\Varnok\\System\\Varnok.exe  \r\n");
+                                 << QByteArray("\"C:\\Varnok\\System\\Varnok.exe\"  \r\n");
     QTest::newRow("folder with blanks, cmd characters")
         << QStringLiteral("C:\\My Games\\") << QStringLiteral("a&b%c^d|e<f>g")
         << QByteArray("\"C:\\My Games\\System\\Varnok.exe\" ?password=a^&b%%c^^d^|e^<f^>g \r\n");
     QTest::newRow("quoted stretch") << QStringLiteral("C:\\V\\") << QStringLiteral("\"x&y\"&z%")
-                                    << QByteArray("C:\\V\\System\\Varnok.exe ?password=\"x&y\"^&z%% \r\n");
+                                    << QByteArray("\"C:\\V\\System\\Varnok.exe\" ?password=\"x&y\"^&z%% \r\n");
+    QTest::newRow("cmd characters in the folder")
+        << QStringLiteral("C:\\R&D 100%\\") << QString() << QByteArray("\"C:\\R&D 100%%\\System\\Varnok.exe\"  \r\n");
 }
 
 void TestLaunch::batchLine()
@@ -320,6 +322,14 @@ void TestLaunch::scriptStartsWhatLaunchStarts()
     QCOMPARE(QFileInfo(script).permissions() & unixBits, mode);
     QCOMPARE(QProcess::execute(script, {}), 0);
     QCOMPARE(recorded(recorder), launched);
+
+    // A line that carries the password is the owner's alone: 0700, also for a file that was readable before.
+    QCOMPARE(writeLauncherFile(script, plan, true), std::nullopt);
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QCOMPARE(QFileInfo(script).permissions() & unixBits, owner);
+    const QString fresh = m_dir->filePath(QStringLiteral("fresh.sh"));
+    QCOMPARE(writeLauncherFile(fresh, plan, true), std::nullopt);
+    QCOMPARE(QFileInfo(fresh).permissions() & unixBits, owner);
 }
 
 void TestLaunch::failedWriteKeepsTheEarlierFile()

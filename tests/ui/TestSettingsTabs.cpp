@@ -6,8 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -378,6 +378,8 @@ void TestSettingsTabs::saveFailures()
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
     QVERIFY2(message.text.contains(reason), qPrintable(message.text));
     QCOMPARE(hasLine(target, "MaxPlayers=5"), written);
+    // Only a file that holds the settings becomes the opened one.
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text() == QDir::toNativeSeparators(target), written);
     if (failure == u"value")
         QVERIFY(hasLine(target, "FriendlyFireScale=.5")); // the copy's value stays
 }
