@@ -80,12 +80,18 @@ bool OptionReactions::keepsPasswordInPreferences() const
 
 void OptionReactions::updatePasswordToolTip()
 {
-    if (QWidget* password = m_window.control(kPassword)) {
-        password->setToolTip(keepsPasswordInPreferences()
-                                 ? tr("No secret service runs on this desktop: the password is kept in Tolvo's own "
-                                      "preference file, which only you can read.")
-                                 : tr("The password is kept in the desktop's secret service."));
-    }
+    QWidget* password = m_window.control(kPassword);
+    if (!password)
+        return;
+    if (keepsPasswordInPreferences())
+        password->setToolTip(tr("No secret service runs on this desktop: the password is kept in Tolvo's own "
+                                "preference file, which only you can read."));
+    else if (!m_store.readText(kPassword).isEmpty())
+        // The service refused it (a locked keyring, no answer): the file holds it, and the tip must not say otherwise.
+        password->setToolTip(tr("The desktop's secret service did not take the password: it is kept in Tolvo's own "
+                                "preference file, which only you can read."));
+    else
+        password->setToolTip(tr("The password is kept in the desktop's secret service."));
 }
 
 QString OptionReactions::storedPassword()
@@ -101,8 +107,10 @@ void OptionReactions::store(const QString& control)
     QWidget* widget = m_window.control(control);
     if (field->kind == FieldKind::Check)
         m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked());
-    else if (control == kPassword)
+    else if (control == kPassword) {
         writePlayerPassword(m_store, m_secrets, fieldText(widget));
+        updatePasswordToolTip();
+    }
     else
         m_store.writeText(field->keyName(), fieldText(widget));
 }

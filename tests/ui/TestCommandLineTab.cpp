@@ -479,7 +479,7 @@ void TestCommandLineTab::passwordMaskedAndKept()
     // A password left in the file moves into the service; the file keeps no trace of it.
     QCOMPARE(pref("password"), inService ? QString() : QStringLiteral("old pw"));
     QCOMPARE(secrets.secrets.value(QStringLiteral("password")), inService ? QStringLiteral("old pw") : QString());
-    QCOMPARE(password->toolTip().contains(u"preference file"), !service);
+    QCOMPARE(password->toolTip().contains(u"preference file"), !inService);
 
     password->setText(QStringLiteral("s3cret!"));
     QCOMPARE(line(), exe() + QStringLiteral("?password=****** "));
