@@ -13,6 +13,9 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
+        // Most texts hold no line break: leave them untouched, without a copy.
+        if (!input.contains(u'\r') && !input.contains(u'\n'))
+            return Acceptable;
         qsizetype kept = 0;
         int cursor = pos;
         for (qsizetype i = 0; i < input.size(); ++i) {
