@@ -99,12 +99,15 @@ bool SettingsCommands::confirmDiscardOrSave()
 
 void SettingsCommands::open()
 {
+    // "Discard" gives the edits up for the file about to be opened: if none is opened after all, they are still in
+    // the controls and still unsaved, and the next Exit must ask about them again.
+    const SettingsValues clean = m_clean;
     if (!confirmDiscardOrSave())
         return;
     const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"),
                                                      QStringLiteral("Open INI File"), QStringLiteral("*.ini"));
-    if (path)
-        openFile(*path);
+    if (!path || !openFile(*path))
+        m_clean = clean;
 }
 
 bool SettingsCommands::openFile(const QString& path)

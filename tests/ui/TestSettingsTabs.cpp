@@ -87,6 +87,8 @@ private slots:
     void sendFavorite();
     void unsavedEdits_data();
     void unsavedEdits();
+    void discardedEditsStayUnsavedWhenNothingOpens_data();
+    void discardedEditsStayUnsavedWhenNothingOpens();
     void screenReaderNames();
     void launchOffersSaveFirst_data();
     void launchOffersSaveFirst();
@@ -718,6 +720,41 @@ void TestSettingsTabs::unsavedEdits()
         QVERIFY(m_window->confirmDiscardOrSave());
         QVERIFY(m_prompts->calls.isEmpty());
     }
+}
+
+// "Discard" before "&Open INI" gives the edits up for the file to come; when none comes (the dialog cancelled, the
+// file unreadable) they are still in the controls and unsaved, so closing the window must still ask about them.
+void TestSettingsTabs::discardedEditsStayUnsavedWhenNothingOpens_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("dialog cancelled") << true;
+    QTest::newRow("file cannot be read") << false;
+}
+
+void TestSettingsTabs::discardedEditsStayUnsavedWhenNothingOpens()
+{
+    QFETCH(bool, cancelled);
+    const QString mine = m_game->outside(QStringLiteral("Mine.ini"));
+    writeBytes(mine, "[VarnokI.DeathMatchGame]\r\nMaxPlayers=3\r\n");
+    openFile(mine);
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("7"));
+    m_prompts->calls.clear();
+    m_prompts->askAnswers = {1}; // discard
+    if (cancelled) {
+        trigger("OpenINI");
+    } else {
+        const QString folder = m_game->outside(QStringLiteral("Folder.ini"));
+        QVERIFY(QDir().mkpath(folder));
+        openFile(folder);
+    }
+    QCOMPARE(edit(QStringLiteral("dmMaxPlayers"))->text(), QStringLiteral("7"));
+    m_prompts->calls.clear();
+    m_prompts->askAnswers = {2}; // cancel the close
+    m_window->close();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("ask"));
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(readBytes(mine), QByteArray("[VarnokI.DeathMatchGame]\r\nMaxPlayers=3\r\n"));
 }
 
 // "Launch &Varnok" with "Close on Launch": the opened file is offered to Save as under its own name; whatever the
