@@ -3,6 +3,7 @@
 #include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 
+#include <QFile>
 #include <QFileInfo>
 #ifdef Q_OS_WIN
 #include <QStringDecoder>
@@ -203,5 +204,14 @@ bool keepBackup(const QString& target, const QString& gameFolder, QString* error
     case ReadStatus::Ok:
         break;
     }
-    return writeFileAtomically(backupPath(target), content, error);
+    // The backup holds what the file held (administrator passwords among it), so no one may read it who could not
+    // read the file: a new backup starts private, an old one takes the file's mode before it takes the content.
+    const QString backup = backupPath(target);
+    const QFileDevice::Permissions permissions = QFile::permissions(target);
+    if (QFileInfo::exists(backup))
+        QFile::setPermissions(backup, permissions);
+    if (!writeFileAtomically(backup, content, error, NewFileAccess::OwnerOnly))
+        return false;
+    QFile::setPermissions(backup, permissions);
+    return true;
 }

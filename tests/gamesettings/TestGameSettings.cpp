@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "TestFiles.h"
 
 namespace {
@@ -70,6 +74,8 @@ private slots:
     void saveIntoGameFileDoesNotCopy();
     void missingGameFileStillWritesKeys();
     void refusedValueLeavesTargetAsItWas();
+    void backupKeepsTheFilesMode_data();
+    void backupKeepsTheFilesMode();
     void batchMatchesOneByOne_data();
     void batchMatchesOneByOne();
 };
@@ -408,6 +414,42 @@ void TestGameSettings::batchMatchesOneByOne()
     QVERIFY(saveSettings(values, second.own(), second.folder()).ok());
     QCOMPARE(readBytes(second.own()), readBytes(game.own()));
     QVERIFY(readBytes(game.own()) != readBytes(source));
+}
+
+// A settings file may hold administrator passwords: its backup must be no easier to read than the file was.
+void TestGameSettings::backupKeepsTheFilesMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("oldBackup"); // an earlier backup, readable by all, is there already
+    QTest::newRow("private file, first backup") << 0600 << false;
+    QTest::newRow("private file, earlier backup") << 0600 << true;
+    QTest::newRow("group-readable file") << 0640 << false;
+    QTest::newRow("file readable by all") << 0644 << true;
+}
+
+void TestGameSettings::backupKeepsTheFilesMode()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, mode);
+    QFETCH(bool, oldBackup);
+    GameFolder game;
+    const QString target = game.dir.filePath(QStringLiteral("Server.ini"));
+    writeBytes(target, "[VarnokI.DeathMatchGame]\r\nAdminPassword=secret\r\n");
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), static_cast<mode_t>(mode)) == 0);
+    const QString backup = target + QStringLiteral(".bak");
+    if (oldBackup) {
+        writeBytes(backup, "old");
+        QVERIFY(::chmod(QFile::encodeName(backup).constData(), 0644) == 0);
+    }
+    QString error;
+    QVERIFY2(keepBackup(target, game.folder(), &error), qPrintable(error));
+    QCOMPARE(readBytes(backup), QByteArray("[VarnokI.DeathMatchGame]\r\nAdminPassword=secret\r\n"));
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(backup).constData(), &st) == 0);
+    QCOMPARE(static_cast<int>(st.st_mode & 0777), mode);
+#else
+    QSKIP("file modes are a Unix matter");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestGameSettings)
