@@ -178,9 +178,35 @@ int launchGame(SecretStore* secrets)
 
 bool asksForCommandLine(const QStringList& arguments)
 {
+    // Qt takes its own options with two dashes as well (--platform xcb, --style=fusion); those open the window.
+    static const QStringList qtOptions = {QStringLiteral("platform"),
+                                          QStringLiteral("platformpluginpath"),
+                                          QStringLiteral("platformtheme"),
+                                          QStringLiteral("plugin"),
+                                          QStringLiteral("qwindowgeometry"),
+                                          QStringLiteral("qwindowicon"),
+                                          QStringLiteral("qwindowtitle"),
+                                          QStringLiteral("reverse"),
+                                          QStringLiteral("session"),
+                                          QStringLiteral("style"),
+                                          QStringLiteral("stylesheet"),
+                                          QStringLiteral("widgetcount"),
+                                          QStringLiteral("display"),
+                                          QStringLiteral("geometry"),
+                                          QStringLiteral("title"),
+                                          QStringLiteral("name"),
+                                          QStringLiteral("dialogs"),
+                                          QStringLiteral("fontengine"),
+                                          QStringLiteral("nograb"),
+                                          QStringLiteral("dograb"),
+                                          QStringLiteral("sync"),
+                                          QStringLiteral("visual"),
+                                          QStringLiteral("qmljsdebugger")};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument.startsWith(u"--") || argument == u"-h" || argument == u"-?" || argument == u"-v")
+        if (argument == u"-h" || argument == u"-?" || argument == u"-v")
+            return true;
+        if (argument.startsWith(u"--") && !qtOptions.contains(argument.mid(2).section(u'=', 0, 0)))
             return true;
     }
     return false;

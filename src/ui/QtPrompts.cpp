@@ -15,8 +15,8 @@ std::optional<QString> QtPrompts::pickFile(const FileRequest& request)
     // The pattern limits the listing, as a pattern typed into the name field does.
     if (!request.pattern.isEmpty())
         dialog.setNameFilter(request.pattern);
-    if (!request.proposedName.isEmpty())
-        dialog.selectFile(request.proposedName);
+    // The pattern stands in the name field too, as the user would type it there to list only those files.
+    dialog.selectFile(request.proposedName.isEmpty() ? request.pattern : request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

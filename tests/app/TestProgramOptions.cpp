@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "TestFiles.h"
+#include "app/ProgramOptions.h"
 
 // The main program's command line, run as the real executable with its own configuration folder. The runs have no
 // display and ask for the X11 platform: a window, or a QApplication, would make them fail.
@@ -23,6 +24,8 @@ private slots:
     void refusals_data();
     void refusals();
     void launch();
+    void windowOrCommandLine_data();
+    void windowOrCommandLine();
 
 private:
     struct Run {
@@ -266,6 +269,29 @@ void TestProgramOptions::launch()
     QCOMPARE(missing.exitCode, 1);
     QVERIFY2(missing.err.contains(QStringLiteral("could not be started")) && missing.err.contains(u"Varnok.exe"),
              qPrintable(missing.err));
+}
+
+// Qt's own options, with one dash or two, still open the window; everything else with two dashes is ours.
+void TestProgramOptions::windowOrCommandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("-platform xcb") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << false;
+    QTest::newRow("--platform xcb") << QStringList{QStringLiteral("--platform"), QStringLiteral("xcb")} << false;
+    QTest::newRow("--style=fusion") << QStringList{QStringLiteral("--style=fusion")} << false;
+    QTest::newRow("--set") << QStringList{QStringLiteral("--set=nosound=1")} << true;
+    QTest::newRow("unknown --frob") << QStringList{QStringLiteral("--frob")} << true;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << true;
+    QTest::newRow("style then launch") << QStringList{QStringLiteral("--style=fusion"), QStringLiteral("--launch")}
+                                       << true;
+}
+
+void TestProgramOptions::windowOrCommandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, commandLine);
+    QCOMPARE(asksForCommandLine(QStringList{QStringLiteral("tolvo")} + args), commandLine);
 }
 
 QTEST_GUILESS_MAIN(TestProgramOptions)
