@@ -4,17 +4,13 @@
 #include "app/LaunchPlan.h"
 #include "app/Launcher.h"
 #include "app/Prompts.h"
-#include "ini/FileSystem.h"
 #include "options/CommandLine.h"
 #include "ui/FilePick.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QWidget>
 
 namespace {
