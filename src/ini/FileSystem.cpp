@@ -125,31 +125,31 @@ int syncFile(int fd)
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EINTR ? 0 : errno;
 }
 
-// The file that `path` finally names. The links are followed by hand so that a dangling link still names the file
-// to create; a relative link is read from the link's own folder. 0, or ELOOP for a loop of links.
-int followLinks(const QString& path, QString* target)
+// The file that `path` finally names, as the bytes of its name. The links are followed by hand so that a dangling
+// link still names the file to create; a relative link is read from the link's own folder. The names stay bytes: a
+// link to a name that is not valid UTF-8 would not survive decoding and would name another file. 0, or ELOOP for a
+// loop of links.
+int followLinks(const QString& path, QByteArray* target)
 {
-    QString current = path;
+    QByteArray current = QFile::encodeName(path);
     for (int hops = 0; hops < 40; ++hops) {
-        const QByteArray name = QFile::encodeName(current);
         struct stat st;
-        if (name.isEmpty() || ::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        if (current.isEmpty() || ::lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             *target = current;
             return 0;
         }
         QByteArray link(PATH_MAX, Qt::Uninitialized);
-        const ssize_t n = ::readlink(name.constData(), link.data(), static_cast<size_t>(link.size()));
+        const ssize_t n = ::readlink(current.constData(), link.data(), static_cast<size_t>(link.size()));
         if (n <= 0) { // gone meanwhile: opening it reports what is there now
             *target = current;
             return 0;
         }
         link.truncate(n);
-        const QString dest = QFile::decodeName(link);
-        if (QDir::isAbsolutePath(dest)) {
-            current = dest;
+        if (link.startsWith('/')) {
+            current = link;
         } else {
-            const QString folder = QFileInfo(current).path();
-            current = folder.endsWith(u'/') ? folder + dest : folder + u'/' + dest;
+            const qsizetype slash = current.lastIndexOf('/');
+            current = slash < 0 ? link : current.left(slash + 1) + link;
         }
     }
     return ELOOP;
@@ -171,19 +171,19 @@ struct TempFile {
 
 // The atomic path: a temporary file in the same folder that takes the old file's owner, group and mode, then one
 // rename. InPlace: a replacement cannot be made here or would change the file's owner.
-Replaced replaceFile(const QString& target, const QByteArray& content, const struct stat* old, NewFileAccess access,
+Replaced replaceFile(const QByteArray& target, const QByteArray& content, const struct stat* old, NewFileAccess access,
                      QString* why)
 {
-    const QFileInfo info(target);
-    const QString folder = info.path();
-    const QString prefix = folder + (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) + u'.' +
-                           info.fileName().left(100) + QStringLiteral(".tolvo-");
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    const QByteArray prefix = folder + '.' + QFile::encodeName(QFile::decodeName(target.mid(slash + 1)).left(100)) +
+                              ".tolvo-";
     // An existing file's copy stays private until it takes the file's own mode; a new file gets the usual mode.
     const mode_t mode = old || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
     TempFile temp;
     int err = 0;
     for (int attempt = 0; attempt < 64; ++attempt) {
-        temp.name = QFile::encodeName(prefix + QString::number(QRandomGenerator::global()->generate64(), 36));
+        temp.name = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         temp.fd = openFile(temp.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (temp.fd >= 0 || errno != EEXIST)
             break;
@@ -228,7 +228,7 @@ Replaced replaceFile(const QString& target, const QByteArray& content, const str
         *why = describe(errno);
         return Replaced::Failed;
     }
-    if (::rename(temp.name.constData(), QFile::encodeName(target).constData()) != 0) {
+    if (::rename(temp.name.constData(), target.constData()) != 0) {
         err = errno;
         // Another user's file in a folder with the sticky bit (/tmp) may be written but not replaced.
         if (old && (err == EACCES || err == EPERM))
@@ -396,10 +396,9 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
 {
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
-    QString target;
-    if (const int err = followLinks(path, &target))
+    QByteArray name;
+    if (const int err = followLinks(path, &name))
         return fail(describe(err));
-    const QByteArray name = QFile::encodeName(target);
     if (name.isEmpty())
         return fail(QStringLiteral("no file name given"));
     struct stat st;
@@ -418,7 +417,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
     QString why;
     // Every name of a file with several hard links must see the change: a replacement would split them.
     if (!existed || st.st_nlink <= 1) {
-        switch (replaceFile(target, content, existed ? &st : nullptr, access, &why)) {
+        switch (replaceFile(name, content, existed ? &st : nullptr, access, &why)) {
         case Replaced::Done:
             return true;
         case Replaced::Failed:
@@ -505,15 +504,17 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
 
 FileWriteLock::FileWriteLock(const QString& path)
 {
-    QString target = path;
 #ifdef Q_OS_UNIX
-    if (followLinks(path, &target) != 0)
+    QByteArray target;
+    if (followLinks(path, &target) != 0 || target.isEmpty())
         return; // a loop of links: the write fails anyway
+    m_name = target + ".lock";
+    m_path = QFile::decodeName(m_name);
 #else
-    target = finalTarget(path);
-#endif
+    const QString target = finalTarget(path);
     if (!target.isEmpty())
         m_path = target + QStringLiteral(".lock");
+#endif
 }
 
 FileWriteLock::~FileWriteLock()
@@ -521,7 +522,7 @@ FileWriteLock::~FileWriteLock()
 #ifdef Q_OS_UNIX
     if (m_fd >= 0) {
         // Removed while still held: a writer waiting on this file finds its name gone and locks a new one.
-        ::unlink(QFile::encodeName(m_path).constData());
+        ::unlink(m_name.constData());
         ::close(m_fd);
     }
 #endif
@@ -544,7 +545,7 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
         return true;
     };
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(m_path);
+    const QByteArray& name = m_name;
     for (;;) {
         const int fd =
             openFile(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);

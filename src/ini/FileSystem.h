@@ -56,6 +56,7 @@ public:
 
 private:
     QString m_path;
+    QByteArray m_name; // the lock file's name as bytes (Unix): a name that is not UTF-8 must not change
     int m_fd = -1; // the locked file's descriptor (Unix)
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -18,6 +18,9 @@
 #include "TestFiles.h"
 
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/resource.h>
@@ -138,6 +141,33 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// For names that are not UTF-8, which a QString cannot carry.
+QByteArray readRaw(const QByteArray& name)
+{
+    QByteArray out;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0)
+        return "<missing>";
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    ::close(fd);
+    return out;
+}
+
+int rawEntries(const QByteArray& folder)
+{
+    DIR* d = ::opendir(folder.constData());
+    if (!d)
+        return -1;
+    int count = 0;
+    while (const dirent* e = ::readdir(d))
+        count += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
+    ::closedir(d);
+    return count;
+}
+
 QByteArray utf16le(const QString& text)
 {
     QByteArray out("\xFF\xFE", 2);
@@ -185,6 +215,8 @@ private slots:
     void readFailureThroughTheApi();
     void linkToFileNotCreatedYet();
     void linkIntoMissingFolderFails();
+    void linkToNameNotUtf8_data();
+    void linkToNameNotUtf8();
     void utf16RefusesWhatItCannotHold();
     void batchAppliesItsWritesToNewerContent();
     void staleLockIsTakenOver();
@@ -656,6 +688,42 @@ void TestIniFaults::linkIntoMissingFolderFails()
     QCOMPARE(result.status, IniResult::Failed);
     QVERIFY2(result.message.contains(nativeError(ENOENT)), qPrintable(result.message));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nofolder"))));
+}
+
+void TestIniFaults::linkToNameNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    // Latin-1 names, as an old archive or another system leaves them; the link is followed, not decoded.
+    QTest::newRow("relative") << QByteArray("r\xe9glages.ini");
+    QTest::newRow("in a folder of that name") << QByteArray("d\xe9j\xe0/g.ini");
+}
+
+void TestIniFaults::linkToNameNotUtf8()
+{
+    QFETCH(QByteArray, target);
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path()) + '/';
+    if (target.contains('/'))
+        QVERIFY(::mkdir((base + target.left(target.indexOf('/'))).constData(), 0755) == 0);
+    const QByteArray real = base + target;
+    const int fd = ::open(real.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "[s]\r\nk=v\r\n", 10), ssize_t(10));
+    ::close(fd);
+    const QString link = dir.filePath(QStringLiteral("l.ini"));
+    QVERIFY(::symlink(target.constData(), QFile::encodeName(link).constData()) == 0);
+    QCOMPARE(WriteIniValue("s", "k", "w", link).status, IniResult::Written);
+    IniBatch batch(link);
+    QVERIFY(batch.write("s", "k2", "x").ok());
+    QVERIFY(batch.commit().ok());
+    // The file the link names holds both writes, and no other file was made beside it.
+    QCOMPARE(readRaw(real), QByteArray("[s]\r\nk=w\r\nk2=x\r\n"));
+    QCOMPARE(ReadIniValue("s", "k", link), QByteArray("w"));
+    const QByteArray folder = real.left(real.lastIndexOf('/'));
+    QCOMPARE(rawEntries(folder), target.contains('/') ? 1 : 2);
+    // QTemporaryDir cannot remove what it cannot name.
+    ::unlink(real.constData());
+    ::rmdir(folder.constData());
 }
 
 void TestIniFaults::utf16RefusesWhatItCannotHold()
