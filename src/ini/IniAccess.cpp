@@ -177,11 +177,12 @@ IniResult IniBatch::commit()
             m_file = std::move(fresh);
             m_onDisk = now;
             m_existed = exists;
-            m_writes.clear();
             if (!m_file.isModified()) {
+                m_writes.clear();
                 m_dirty = false;
                 return {IniResult::Unchanged, {}};
             }
+            // The writes stay until the save succeeds: should it fail, the next commit may find newer content again.
         }
     }
     const QByteArray bytes = m_file.toBytes();

@@ -219,6 +219,7 @@ private slots:
     void linkToNameNotUtf8();
     void utf16RefusesWhatItCannotHold();
     void batchAppliesItsWritesToNewerContent();
+    void batchKeepsItsWritesAfterAFailedCommit();
     void staleLockIsTakenOver();
     void heldLockTimesOut();
     void concurrentWritersLoseNothing();
@@ -784,6 +785,26 @@ void TestIniFaults::batchAppliesItsWritesToNewerContent()
     writeBytes(late, "; made by someone else\r\n[s]\r\nk=old\r\n");
     QVERIFY(first.commit().ok());
     QCOMPARE(readBytes(late), QByteArray("; made by someone else\r\n[s]\r\nk=v\r\n"));
+}
+
+void TestIniFaults::batchKeepsItsWritesAfterAFailedCommit()
+{
+    // The first commit finds another program's change and then cannot save (a full disk); the second finds a further
+    // change. The batch's write must still reach the file.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("c.ini"));
+    writeBytes(file, "[s]\r\na=1\r\n");
+    IniBatch batch(file);
+    QVERIFY(batch.write("s", "b", QByteArray(100, 'b')).ok());
+    QVERIFY(WriteIniValue("s", "other", "x", file).ok());
+    {
+        const FileSizeLimit full(16);
+        QCOMPARE(batch.commit().status, IniResult::Failed);
+    }
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\na=1\r\nother=x\r\n"));
+    QVERIFY(WriteIniValue("s", "more", "y", file).ok());
+    QCOMPARE(batch.commit().status, IniResult::Written);
+    QCOMPARE(readBytes(file), "[s]\r\na=1\r\nother=x\r\nmore=y\r\nb=" + QByteArray(100, 'b') + "\r\n");
 }
 
 void TestIniFaults::staleLockIsTakenOver()
