@@ -230,8 +230,9 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
     }
     if (::rename(temp.name.constData(), target.constData()) != 0) {
         err = errno;
-        // Another user's file in a folder with the sticky bit (/tmp) may be written but not replaced.
-        if (old && (err == EACCES || err == EPERM))
+        // Another user's file in a folder with the sticky bit (/tmp) may be written but not replaced, and nor may a
+        // file mounted over another (a container's bind mount of one settings file): EBUSY.
+        if (old && (err == EACCES || err == EPERM || err == EBUSY))
             return Replaced::InPlace;
         *why = describe(err);
         return Replaced::Failed;

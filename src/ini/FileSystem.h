@@ -31,7 +31,8 @@ enum class NewFileAccess { Default, OwnerOnly };
 // The file is written in place instead (every byte checked, space reserved first, the old content put back on a
 // failure where it can be) where a replacement would do harm: a file with more than one hard link (every name must
 // see the change), a writable file in a folder where the user may not create files (a shared game installation), and
-// a file whose owner and group a replacement could not keep (another user's file).
+// a file whose owner and group a replacement could not keep (another user's file), and a file mounted over another
+// (a bind mount), which no rename may replace.
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access);
 

@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -204,6 +205,7 @@ private slots:
     void readOnlyFileStaysReadOnlyForRoot();
     void anotherUsersFileKeepsItsOwner();
     void hardLinksAllSeeTheChange();
+    void fileMountedOverAnother();
     void notRegularFilesAreRefused();
     void deviceIsNeverReplaced();
     void blanksAtTheEndsOfNames_data();
@@ -440,6 +442,30 @@ void TestIniFaults::hardLinksAllSeeTheChange()
     QCOMPARE(statOf(file).st_ino, statOf(other).st_ino);
     QCOMPARE(statOf(file).st_nlink, nlink_t(2));
     QCOMPARE(ReadIniValue("t", "y", file), QByteArray(5000, 'y'));
+}
+
+void TestIniFaults::fileMountedOverAnother()
+{
+    if (!isRoot())
+        QSKIP("a bind mount needs root");
+    // A game server in a container gets its settings file bind-mounted from the host: it cannot be renamed over.
+    QTemporaryDir dir;
+    const QString host = dir.filePath(QStringLiteral("host.ini"));
+    const QString mounted = dir.filePath(QStringLiteral("server.ini"));
+    writeBytes(host, "[s]\r\nk=v\r\n");
+    writeBytes(mounted, "");
+    const QByteArray mountedName = QFile::encodeName(mounted);
+    if (::mount(QFile::encodeName(host).constData(), mountedName.constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP("no bind mounts here");
+    const IniResult single = WriteIniValue("s", "k", "w", mounted);
+    IniBatch batch(mounted);
+    (void)batch.write("s", "k2", "x");
+    const IniResult committed = batch.commit();
+    ::umount(mountedName.constData());
+    QVERIFY2(single.ok(), qPrintable(single.message));
+    QVERIFY2(committed.ok(), qPrintable(committed.message));
+    QCOMPARE(readBytes(host), QByteArray("[s]\r\nk=w\r\nk2=x\r\n"));
+    QCOMPARE(entries(dir.path()), (QStringList{QStringLiteral("host.ini"), QStringLiteral("server.ini")}));
 }
 
 void TestIniFaults::notRegularFilesAreRefused()
