@@ -176,8 +176,16 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
 {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
-    const QByteArray prefix = folder + '.' + QFile::encodeName(QFile::decodeName(target.mid(slash + 1)).left(100)) +
-                              ".tolvo-";
+    // The temporary name must fit where the file's own does (255 bytes): at most 100 bytes of that name, cut before
+    // a character's continuation bytes.
+    QByteArray base = target.mid(slash + 1);
+    if (base.size() > 100) {
+        qsizetype cut = 100;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.truncate(cut);
+    }
+    const QByteArray prefix = folder + '.' + base + ".tolvo-";
     // An existing file's copy stays private until it takes the file's own mode; a new file gets the usual mode.
     const mode_t mode = old || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
     TempFile temp;

@@ -217,6 +217,8 @@ private slots:
     void readFailureThroughTheApi();
     void linkToFileNotCreatedYet();
     void linkIntoMissingFolderFails();
+    void longNames_data();
+    void longNames();
     void linkToNameNotUtf8_data();
     void linkToNameNotUtf8();
     void utf16RefusesWhatItCannotHold();
@@ -715,6 +717,29 @@ void TestIniFaults::linkIntoMissingFolderFails()
     QCOMPARE(result.status, IniResult::Failed);
     QVERIFY2(result.message.contains(nativeError(ENOENT)), qPrintable(result.message));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nofolder"))));
+}
+
+void TestIniFaults::longNames_data()
+{
+    QTest::addColumn<QString>("name");
+    // Names up to the file system's 255 bytes; three-byte characters used to make the temporary name too long.
+    QTest::newRow("250 ASCII") << QString(246, u'a') + QStringLiteral(".ini");
+    QTest::newRow("83 CJK") << QString(83, QChar(0x8A2D)) + QStringLiteral(".ini");
+    QTest::newRow("62 four-byte") << QString::fromUcs4(std::u32string(62, U'\U0001F3AE').data(), 62) +
+                                         QStringLiteral(".ini");
+}
+
+void TestIniFaults::longNames()
+{
+    QFETCH(QString, name);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    const IniResult result = WriteIniValue("s", "k", "w", file);
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{name});
 }
 
 void TestIniFaults::linkToNameNotUtf8_data()
