@@ -96,6 +96,9 @@ int main(int argc, char* argv[])
     const QByteArray verb = argv[2];
     if (file.isEmpty())
         return usage("FILE is empty");
+    // A name that does not survive decoding would read and write another file than the one given.
+    if (QFile::encodeName(file) != QByteArray(argv[1]))
+        return usage("FILE is not a valid UTF-8 name");
     if (verb == "--batch" && argc == 3)
         return runBatch(file);
     if (verb == "get" && argc == 5) {

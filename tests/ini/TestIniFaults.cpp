@@ -773,6 +773,22 @@ void TestIniFaults::linkToNameNotUtf8()
     QCOMPARE(ReadIniValue("s", "k", link), QByteArray("w"));
     const QByteArray folder = real.left(real.lastIndexOf('/'));
     QCOMPARE(rawEntries(folder), target.contains('/') ? 1 : 2);
+    // Named directly to the tool, such a file is refused rather than taken for another one.
+    for (const QByteArray& verb : {QByteArray("get"), QByteArray("set")}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(STDERR_FILENO);
+            ::execl(TOLVO_INI_TOOL, TOLVO_INI_TOOL, real.constData(), verb.constData(), "s", "k",
+                    verb == "set" ? "z" : nullptr, nullptr);
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 2);
+    }
+    QCOMPARE(readRaw(real), QByteArray("[s]\r\nk=w\r\nk2=x\r\n"));
+    QCOMPARE(rawEntries(folder), target.contains('/') ? 1 : 2);
     // QTemporaryDir cannot remove what it cannot name.
     ::unlink(real.constData());
     ::rmdir(folder.constData());
