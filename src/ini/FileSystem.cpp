@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #else
 #include <QSaveFile>
@@ -155,6 +156,36 @@ int followLinks(const QString& path, QByteArray* target)
     return ELOOP;
 }
 
+// Gives the copy the file's extended attributes (its access control list among them, which is one): false when one
+// of them cannot be copied, so that the file is written in place instead of losing it.
+bool copyAttributes(const QByteArray& from, int to)
+{
+    ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
+    if (size <= 0)
+        return size == 0 || errno == ENOTSUP || errno == ENODATA;
+    QByteArray names(size, Qt::Uninitialized);
+    size = ::llistxattr(from.constData(), names.data(), static_cast<size_t>(names.size()));
+    if (size < 0)
+        return false;
+    names.truncate(size);
+    for (const QByteArray& attr : names.split('\0')) {
+        if (attr.isEmpty())
+            continue;
+        const ssize_t length = ::lgetxattr(from.constData(), attr.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, Qt::Uninitialized);
+        const ssize_t got = ::lgetxattr(from.constData(), attr.constData(), value.data(), static_cast<size_t>(length));
+        if (got < 0)
+            return false;
+        // A security label the policy will not let us set is the folder's anyway (SELinux gives a new file that).
+        if (::fsetxattr(to, attr.constData(), value.constData(), static_cast<size_t>(got), 0) != 0 &&
+            !attr.startsWith("security."))
+            return false;
+    }
+    return true;
+}
+
 enum class Replaced { Done, Failed, InPlace };
 
 struct TempFile {
@@ -231,6 +262,9 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
         *why = describe(errno);
         return Replaced::Failed;
     }
+    // After the mode, which would change an access control list's mask.
+    if (old && !copyAttributes(target, temp.fd))
+        return Replaced::InPlace;
     const int fd = std::exchange(temp.fd, -1);
     if (::close(fd) != 0 && errno != EINTR) {
         *why = describe(errno);

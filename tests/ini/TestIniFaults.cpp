@@ -29,6 +29,7 @@
 #include <sys/sysmacros.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -205,6 +206,7 @@ private slots:
     void readOnlyFileStaysReadOnlyForRoot();
     void anotherUsersFileKeepsItsOwner();
     void hardLinksAllSeeTheChange();
+    void keepsExtendedAttributes();
     void fileMountedOverAnother();
     void notRegularFilesAreRefused();
     void deviceIsNeverReplaced();
@@ -444,6 +446,26 @@ void TestIniFaults::hardLinksAllSeeTheChange()
     QCOMPARE(statOf(file).st_ino, statOf(other).st_ino);
     QCOMPARE(statOf(file).st_nlink, nlink_t(2));
     QCOMPARE(ReadIniValue("t", "y", file), QByteArray(5000, 'y'));
+}
+
+void TestIniFaults::keepsExtendedAttributes()
+{
+    // Extended attributes carry access control lists and labels; a replacement used to drop them all.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    const QByteArray name = QFile::encodeName(file);
+    if (::setxattr(name.constData(), "user.note", "keep", 4, 0) != 0)
+        QSKIP("no extended attributes here");
+    QVERIFY(WriteIniValue("s", "k", "w", file).ok());
+    IniBatch batch(file);
+    QVERIFY(batch.write("s", "k2", "x").ok());
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\nk2=x\r\n"));
+    char value[16] = {};
+    QCOMPARE(::getxattr(name.constData(), "user.note", value, sizeof value), ssize_t(4));
+    QCOMPARE(QByteArray(value), QByteArray("keep"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("x.ini")});
 }
 
 void TestIniFaults::fileMountedOverAnother()
