@@ -15,8 +15,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 #else
 #include <QSaveFile>
 #endif
@@ -160,6 +162,12 @@ int followLinks(const QString& path, QByteArray* target)
 // of them cannot be copied, so that the file is written in place instead of losing it.
 bool copyAttributes(const QByteArray& from, int to)
 {
+#ifndef Q_OS_LINUX
+    // The attribute calls differ between systems; elsewhere than on Linux the copy keeps only owner and mode.
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    return true;
+#else
     ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
     if (size <= 0)
         return size == 0 || errno == ENOTSUP || errno == ENODATA;
@@ -184,6 +192,7 @@ bool copyAttributes(const QByteArray& from, int to)
             return false;
     }
     return true;
+#endif
 }
 
 enum class Replaced { Done, Failed, InPlace };
