@@ -294,17 +294,21 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
 
 // Writes over the file's own bytes, for the cases where it may not be replaced. The space is reserved before the
 // first byte changes, so a full disk leaves the file as it was; a later failure puts the old content back.
-bool writeInPlace(const QByteArray& name, const QByteArray& content, QString* why)
+// `expected` is the file as it was checked: the name is opened without following a link and must still be that
+// file, so that nobody who can write the folder gets the write redirected (to a file of root's, say) in between.
+bool writeInPlace(const QByteArray& name, const QByteArray& content, const struct stat& expected, QString* why)
 {
     // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a reader.
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
     bool restorable = true;
-    int raw = openFile(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int raw = openFile(name.constData(), O_RDWR | kFlags);
     if (raw < 0 && errno == EACCES) {
         restorable = false;
-        raw = openFile(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        raw = openFile(name.constData(), O_WRONLY | kFlags);
     }
     if (raw < 0) {
-        *why = describe(errno);
+        *why = errno == ELOOP ? QStringLiteral("the file was replaced by a link while it was being saved")
+                              : describe(errno);
         return false;
     }
     Fd fd(raw);
@@ -315,6 +319,10 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, QString* wh
     }
     if (!S_ISREG(st.st_mode)) {
         *why = notRegular(st.st_mode);
+        return false;
+    }
+    if (st.st_dev != expected.st_dev || st.st_ino != expected.st_ino) {
+        *why = QStringLiteral("the file was replaced by another while it was being saved");
         return false;
     }
     QByteArray old;
@@ -478,7 +486,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
             break;
         }
     }
-    if (!writeInPlace(name, content, &why))
+    // Only an existing file is written in place: a new one always goes through a replacement.
+    if (!writeInPlace(name, content, st, &why))
         return fail(why);
     return true;
 }
