@@ -456,6 +456,9 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
 {
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
+    // A file too large to be read back would lock every later read and write out.
+    if (content.size() > kMaxFileSize)
+        return fail(QStringLiteral("the file would grow beyond the largest size that can be read back"));
     QByteArray name;
     if (const int err = followLinks(path, &name))
         return fail(describe(err));
