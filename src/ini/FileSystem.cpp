@@ -534,6 +534,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
     const bool existed = existing.exists();
     const QFileDevice::Permissions permissions = existed ? existing.permissions() : QFileDevice::Permissions();
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
+    if (content.size() > kMaxFileSize)
+        return fail(QStringLiteral("the file would grow beyond the largest size that can be read back"));
     if (existed && existing.isDir())
         return fail(QStringLiteral("it is a folder"));
     if (existed && !existing.isFile())
