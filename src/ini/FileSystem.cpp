@@ -517,7 +517,8 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
         setError(error, cannotRead(path, QStringLiteral("the file is too large")));
         return ReadStatus::Failed;
     }
-    *content = file.read(kMaxFileSize + 1);
+    // One byte more than the file's size: enough to see it grow meanwhile, without a buffer of the largest size.
+    *content = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError || content->size() > kMaxFileSize) {
         setError(error, cannotRead(path, content->size() > kMaxFileSize ? QStringLiteral("the file is too large")
                                                                         : file.errorString()));
