@@ -92,7 +92,8 @@ void OptionPickers::pickLevel()
     const std::optional<QString> below = pathBelow(maps, *chosen);
     if (!below) {
         m_prompts.critical(
-            QStringLiteral("The level must lie in the game's Maps folder, %1.").arg(QDir::toNativeSeparators(maps)));
+            QStringLiteral("%1 is not in the game's Maps folder %2, so the game cannot start it as a level.")
+                .arg(QDir::toNativeSeparators(*chosen), QDir::toNativeSeparators(maps)));
         return;
     }
     // A picked level is a local one: emptying the address puts "Index.vnk" in the level, replaced right after.
