@@ -42,9 +42,14 @@ bool startUp(MainWindow& window, SecretStore* secrets)
         window.action(QString::fromLatin1(name))->setEnabled(false);
     window.action(QString::fromLatin1(kCloseOnLaunchKey))->setChecked(prefs.readCloseOnLaunch());
 
-    folder.setFolder(prefs.readText(QString::fromLatin1(kVarnokPathKey)));
-    if (!folder.locate(QStringLiteral("Quit")))
+    const QString storedFolder = prefs.readText(QString::fromLatin1(kVarnokPathKey));
+    folder.setFolder(storedFolder);
+    if (!folder.locate(QStringLiteral("Quit"))) {
+        // Quitting changes nothing: the folders the search passed through (the default one, a wrong pick) must not
+        // replace the one stored, which may lie on a disk that is merely not mounted now.
+        prefs.writeText(QString::fromLatin1(kVarnokPathKey), storedFolder);
         return false;
+    }
     folder.settle();
 
     // Each key is read when its turn comes: a reaction that ran before may have changed it (the server address

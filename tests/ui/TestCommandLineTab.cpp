@@ -37,6 +37,8 @@ private slots:
     void startUpRestores();
     void firstRun_data();
     void firstRun();
+    void quitKeepsStoredFolder_data();
+    void quitKeepsStoredFolder();
     void changeVarnokPath_data();
     void changeVarnokPath();
 
@@ -266,6 +268,33 @@ void TestCommandLineTab::firstRun()
     QCOMPARE(pref("VarnokPath"), expected);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + expected);
     QCOMPARE(line(), expected + QStringLiteral("System/Varnok.exe  "));
+}
+
+void TestCommandLineTab::quitKeepsStoredFolder_data()
+{
+    QTest::addColumn<bool>("pickWrongOne"); // a Varnok.exe outside a System folder is chosen first
+    QTest::addColumn<QList<int>>("messageAnswers");
+
+    QTest::newRow("cancel, quit") << false << QList<int>{1};
+    QTest::newRow("cancel, OK to the default folder, cancel, quit") << false << QList<int>{0, 1};
+    QTest::newRow("a Varnok.exe in no System folder, cancel, quit") << true << QList<int>{1};
+}
+
+void TestCommandLineTab::quitKeepsStoredFolder()
+{
+    QFETCH(bool, pickWrongOne);
+    QFETCH(QList<int>, messageAnswers);
+    // The game lies on a disk that is not mounted now.
+    const QString stored = m_dir->filePath(QStringLiteral("unmounted/Varnok/"));
+    storePrefs("VarnokPath=" + stored.toUtf8() + "\n");
+    if (pickWrongOne) {
+        makeFile(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")), "MZ");
+        m_prompts->fileAnswers.append(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")));
+    }
+    m_prompts->askAnswers = messageAnswers;
+
+    QVERIFY(!startUp(*m_window, nullptr));
+    QCOMPARE(pref("VarnokPath"), stored);
 }
 
 void TestCommandLineTab::changeVarnokPath_data()
