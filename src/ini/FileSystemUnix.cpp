@@ -1,0 +1,505 @@
+#include "ini/FileSystem.h"
+#include "ini/FileSystemDetail.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
+
+using namespace filesystem_detail;
+
+namespace {
+
+QString describe(int err)
+{
+    return qt_error_string(err);
+}
+
+// Reading a device or a FIFO may never end (or never begin), and replacing one would put a regular file in its place.
+QString notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    if (S_ISCHR(mode))
+        return QStringLiteral("it is a character device, not a regular file");
+    if (S_ISBLK(mode))
+        return QStringLiteral("it is a block device, not a regular file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a FIFO (named pipe), not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+
+int openFile(const char* name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(name, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    // A failed close can be the first report of a failed write (on a network file system).
+    int close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes all of `size` bytes at `offset`: 0, or the error number of the write that failed.
+int writeAll(int fd, const char* data, qint64 size, off_t offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(qMin<qint64>(size, 1 << 30)), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return 0;
+}
+
+// Some file systems cannot sync a file at all; that is no failure of the write.
+int syncFile(int fd)
+{
+    if (::fsync(fd) == 0)
+        return 0;
+    return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EINTR ? 0 : errno;
+}
+
+// The file that `path` finally names, as the bytes of its name. The links are followed by hand so that a dangling
+// link still names the file to create; a relative link is read from the link's own folder. The names stay bytes: a
+// link to a name that is not valid UTF-8 would not survive decoding and would name another file. 0, or ELOOP for a
+// loop of links.
+int followLinks(const QString& path, QByteArray* target)
+{
+    QByteArray current = QFile::encodeName(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (current.isEmpty() || ::lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *target = current;
+            return 0;
+        }
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(current.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n <= 0) { // gone meanwhile: opening it reports what is there now
+            *target = current;
+            return 0;
+        }
+        link.truncate(n);
+        if (link.startsWith('/')) {
+            current = link;
+        } else {
+            const qsizetype slash = current.lastIndexOf('/');
+            current = slash < 0 ? link : current.left(slash + 1) + link;
+        }
+    }
+    return ELOOP;
+}
+
+// Gives the copy the file's extended attributes (its access control list among them, which is one): false when one
+// of them cannot be copied, so that the file is written in place instead of losing it.
+bool copyAttributes(const QByteArray& from, int to)
+{
+#ifndef Q_OS_LINUX
+    // The attribute calls differ between systems; elsewhere than on Linux the copy keeps only owner and mode.
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    return true;
+#else
+    ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
+    if (size <= 0)
+        return size == 0 || errno == ENOTSUP || errno == ENODATA;
+    QByteArray names(size, Qt::Uninitialized);
+    size = ::llistxattr(from.constData(), names.data(), static_cast<size_t>(names.size()));
+    if (size < 0)
+        return false;
+    names.truncate(size);
+    for (const QByteArray& attr : names.split('\0')) {
+        if (attr.isEmpty())
+            continue;
+        const ssize_t length = ::lgetxattr(from.constData(), attr.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, Qt::Uninitialized);
+        const ssize_t got = ::lgetxattr(from.constData(), attr.constData(), value.data(), static_cast<size_t>(length));
+        if (got < 0)
+            return false;
+        // A security label the policy will not let us set is the folder's anyway (SELinux gives a new file that).
+        if (::fsetxattr(to, attr.constData(), value.constData(), static_cast<size_t>(got), 0) != 0 &&
+            !attr.startsWith("security."))
+            return false;
+    }
+    return true;
+#endif
+}
+
+enum class Replaced { Done, Failed, InPlace };
+
+struct TempFile {
+    QByteArray name; // removed on destruction unless cleared
+    int fd = -1;
+    ~TempFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+    }
+};
+
+// The atomic path: a temporary file in the same folder that takes the old file's owner, group and mode, then one
+// rename. InPlace: a replacement cannot be made here or would change the file's owner.
+Replaced replaceFile(const QByteArray& target, const QByteArray& content, const struct stat* old, NewFileAccess access,
+                     QString* why)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    // The temporary name must fit where the file's own does (255 bytes): at most 100 bytes of that name, cut before
+    // a character's continuation bytes.
+    QByteArray base = target.mid(slash + 1);
+    if (base.size() > 100) {
+        qsizetype cut = 100;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.truncate(cut);
+    }
+    const QByteArray prefix = folder + '.' + base + ".tolvo-";
+    // An existing file's copy stays private until it takes the file's own mode; a new file gets the usual mode.
+    const mode_t mode = old || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+    TempFile temp;
+    int err = 0;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        temp.name = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        temp.fd = openFile(temp.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (temp.fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (temp.fd < 0) {
+        err = errno;
+        temp.name.clear();
+        // A folder where the user may not create files, such as a shared game installation: the file itself may
+        // still be writable.
+        if (old && (err == EACCES || err == EPERM))
+            return Replaced::InPlace;
+        *why = describe(err);
+        return Replaced::Failed;
+    }
+    if (old) {
+        struct stat now;
+        if (::fstat(temp.fd, &now) != 0) {
+            *why = describe(errno);
+            return Replaced::Failed;
+        }
+        if ((now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
+            ::fchown(temp.fd, old->st_uid, old->st_gid) != 0) {
+            err = errno;
+            // Another user's file: a replacement would become ours and could shut its owner out.
+            if (err == EPERM)
+                return Replaced::InPlace;
+            *why = describe(err);
+            return Replaced::Failed;
+        }
+    }
+    if ((err = writeAll(temp.fd, content.constData(), content.size(), 0)) != 0 || (err = syncFile(temp.fd)) != 0) {
+        *why = describe(err);
+        return Replaced::Failed;
+    }
+    // After the content and the owner: both clear the set-user-ID and set-group-ID bits.
+    if (old && ::fchmod(temp.fd, old->st_mode & 07777) != 0) {
+        *why = describe(errno);
+        return Replaced::Failed;
+    }
+    // After the mode, which would change an access control list's mask.
+    if (old && !copyAttributes(target, temp.fd))
+        return Replaced::InPlace;
+    const int fd = std::exchange(temp.fd, -1);
+    if (::close(fd) != 0 && errno != EINTR) {
+        *why = describe(errno);
+        return Replaced::Failed;
+    }
+    if (::rename(temp.name.constData(), target.constData()) != 0) {
+        err = errno;
+        // Another user's file in a folder with the sticky bit (/tmp) may be written but not replaced, and nor may a
+        // file mounted over another (a container's bind mount of one settings file): EBUSY.
+        if (old && (err == EACCES || err == EPERM || err == EBUSY))
+            return Replaced::InPlace;
+        *why = describe(err);
+        return Replaced::Failed;
+    }
+    temp.name.clear();
+    return Replaced::Done;
+}
+
+// Writes over the file's own bytes, for the cases where it may not be replaced. The space is reserved before the
+// first byte changes, so a full disk leaves the file as it was; a later failure puts the old content back.
+// `expected` is the file as it was checked: the name is opened without following a link and must still be that
+// file, so that nobody who can write the folder gets the write redirected (to a file of root's, say) in between.
+bool writeInPlace(const QByteArray& name, const QByteArray& content, const struct stat& expected, QString* why)
+{
+    // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a reader.
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    bool restorable = true;
+    int raw = openFile(name.constData(), O_RDWR | kFlags);
+    if (raw < 0 && errno == EACCES) {
+        restorable = false;
+        raw = openFile(name.constData(), O_WRONLY | kFlags);
+    }
+    if (raw < 0) {
+        *why = errno == ELOOP ? QStringLiteral("the file was replaced by a link while it was being saved")
+                              : describe(errno);
+        return false;
+    }
+    Fd fd(raw);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) {
+        *why = describe(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *why = notRegular(st.st_mode);
+        return false;
+    }
+    if (st.st_dev != expected.st_dev || st.st_ino != expected.st_ino) {
+        *why = QStringLiteral("the file was replaced by another while it was being saved");
+        return false;
+    }
+    QByteArray old;
+    if (restorable) {
+        old.resize(static_cast<qsizetype>(st.st_size));
+        qsizetype used = 0;
+        while (used < old.size()) {
+            const ssize_t n = ::pread(fd.get(), old.data() + used, static_cast<size_t>(old.size() - used), used);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            used += n;
+        }
+        restorable = used == old.size();
+    }
+    const off_t newSize = static_cast<off_t>(content.size());
+    auto failWith = [&](int err) {
+        if (restorable && writeAll(fd.get(), old.constData(), old.size(), 0) == 0)
+            (void)!::ftruncate(fd.get(), st.st_size);
+        *why = describe(err);
+        return false;
+    };
+    if (newSize > st.st_size) {
+        const int err = ::posix_fallocate(fd.get(), 0, newSize);
+        if (err == ENOSPC || err == EFBIG || err == EDQUOT || err == EIO) {
+            (void)!::ftruncate(fd.get(), st.st_size); // a partial reservation may have grown it
+            *why = describe(err);
+            return false;
+        }
+        // Any other answer means the file system cannot reserve space; the writes below are still checked.
+    }
+    if (const int err = writeAll(fd.get(), content.constData(), content.size(), 0))
+        return failWith(err);
+    if (newSize < st.st_size && ::ftruncate(fd.get(), newSize) != 0)
+        return failWith(errno);
+    if (const int err = syncFile(fd.get()))
+        return failWith(err);
+    // A write by anyone but root clears the set-ID bits; the owner can put them back, others need not.
+    struct stat after;
+    if (::fstat(fd.get(), &after) == 0 && (after.st_mode & 07777) != (st.st_mode & 07777))
+        (void)::fchmod(fd.get(), st.st_mode & 07777);
+    if (const int err = fd.close()) {
+        *why = describe(err);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
+{
+    content->clear();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0) {
+        const int err = name.isEmpty() ? ENOENT : errno;
+        // A dangling link reads as a missing file: it names the file to create.
+        if (err == ENOENT || err == ENOTDIR)
+            return ReadStatus::Missing;
+        setError(error, cannotRead(path, describe(err)));
+        return ReadStatus::Failed;
+    }
+    // Refused before it is opened: opening a FIFO waits for a writer, and a device never ends.
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, cannotRead(path, notRegular(st.st_mode)));
+        return ReadStatus::Failed;
+    }
+    Fd fd(openFile(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return ReadStatus::Missing;
+        setError(error, cannotRead(path, describe(err)));
+        return ReadStatus::Failed;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        setError(error, cannotRead(path, S_ISREG(st.st_mode) ? describe(errno) : notRegular(st.st_mode)));
+        return ReadStatus::Failed;
+    }
+    auto tooLarge = [&] {
+        setError(error, cannotRead(path, QStringLiteral("the file is too large")));
+        return ReadStatus::Failed;
+    };
+    if (st.st_size > kMaxFileSize)
+        return tooLarge();
+    // One byte more than the file's size, so that a single read also sees its end.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > kMaxFileSize)
+                return tooLarge();
+            bytes.resize(qMin<qint64>(bytes.size() * 2, kMaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + used, static_cast<size_t>(bytes.size() - used));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            setError(error, cannotRead(path, describe(errno)));
+            return ReadStatus::Failed;
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    bytes.truncate(used);
+    *content = std::move(bytes);
+    return ReadStatus::Ok;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
+{
+    auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
+    // A file too large to be read back would lock every later read and write out.
+    if (content.size() > kMaxFileSize)
+        return fail(QStringLiteral("the file would grow beyond the largest size that can be read back"));
+    QByteArray name;
+    if (const int err = followLinks(path, &name))
+        return fail(describe(err));
+    if (name.isEmpty())
+        return fail(QStringLiteral("no file name given"));
+    struct stat st;
+    bool existed = true;
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            return fail(describe(errno));
+        existed = false;
+    }
+    if (existed) {
+        if (!S_ISREG(st.st_mode))
+            return fail(notRegular(st.st_mode));
+        if (::access(name.constData(), W_OK) != 0)
+            return fail(errno == EACCES ? QStringLiteral("the file is read-only") : describe(errno));
+    }
+    QString why;
+    // Every name of a file with several hard links must see the change: a replacement would split them.
+    if (!existed || st.st_nlink <= 1) {
+        switch (replaceFile(name, content, existed ? &st : nullptr, access, &why)) {
+        case Replaced::Done:
+            return true;
+        case Replaced::Failed:
+            return fail(why);
+        case Replaced::InPlace:
+            break;
+        }
+    }
+    // Only an existing file is written in place: a new one always goes through a replacement.
+    if (!writeInPlace(name, content, st, &why))
+        return fail(why);
+    return true;
+}
+
+FileWriteLock::FileWriteLock(const QString& path)
+{
+    QByteArray target;
+    if (followLinks(path, &target) != 0 || target.isEmpty())
+        return; // a loop of links: the write fails anyway
+    m_name = target + ".lock";
+    m_path = QFile::decodeName(m_name);
+}
+
+FileWriteLock::~FileWriteLock()
+{
+    if (m_fd >= 0) {
+        // Removed while still held: a writer waiting on this file finds its name gone and locks a new one.
+        ::unlink(m_name.constData());
+        ::close(m_fd);
+    }
+}
+
+bool FileWriteLock::acquire(QString* error, int timeoutMs)
+{
+    if (m_path.isEmpty() || isLocked())
+        return true;
+    LockWait pause(timeoutMs);
+    auto wait = [&] { return pause.wait(error, m_path); };
+    const QByteArray& name = m_name;
+    for (;;) {
+        const int fd =
+            openFile(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
+        if (fd < 0)
+            return true; // no lock file can be made here: write without one
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The lock counts only on the file that the name still has: the previous holder removes its file.
+            struct stat held;
+            struct stat named;
+            const bool own = ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
+                             held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+            if (own && S_ISREG(held.st_mode)) {
+                m_fd = fd;
+                return true;
+            }
+            ::close(fd);
+            if (own)
+                return true; // something else than a file has that name: write without a lock
+            if (pause.hasExpired())
+                return wait();
+            continue;
+        }
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK && err != EINTR)
+            return true; // a file system without locks
+        if (!wait())
+            return false;
+    }
+}
