@@ -50,7 +50,7 @@ std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& 
 {
     QString error;
     if (!writeFileAtomically(path, launcherFileContent(plan), &error,
-                             holdsSecret ? NewFileAccess::OwnerOnly : NewFileAccess::Default))
+                             holdsSecret ? NewFileAccess::Secret : NewFileAccess::Default))
         return error;
     if (plan.host == Host::Unix) {
         constexpr QFileDevice::Permissions kOwner =

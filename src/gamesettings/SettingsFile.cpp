@@ -3,7 +3,6 @@
 #include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 
-#include <QFile>
 #include <QFileInfo>
 #ifdef Q_OS_WIN
 #include <QStringDecoder>
@@ -205,13 +204,7 @@ bool keepBackup(const QString& target, const QString& gameFolder, QString* error
         break;
     }
     // The backup holds what the file held (administrator passwords among it), so no one may read it who could not
-    // read the file: a new backup starts private, an old one takes the file's mode before it takes the content.
-    const QString backup = backupPath(target);
-    const QFileDevice::Permissions permissions = QFile::permissions(target);
-    if (QFileInfo::exists(backup))
-        QFile::setPermissions(backup, permissions);
-    if (!writeFileAtomically(backup, content, error, NewFileAccess::OwnerOnly))
-        return false;
-    QFile::setPermissions(backup, permissions);
-    return true;
+    // read the file. It is a new file of ours with the file's mode from the start, never written through whatever
+    // has its name: in a folder that others may write, that can be a link planted to a file of ours.
+    return writeOwnFile(backupPath(target), content, target, error);
 }

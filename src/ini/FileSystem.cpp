@@ -11,7 +11,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
 
 bool FileWriteLock::isLocked() const
 {
-    return m_fd >= 0 || (m_lock && m_lock->isLocked());
+    return m_fd >= 0 || m_fileFd >= 0 || (m_lock && m_lock->isLocked());
 }
 
 QString findNoCase(const QString& folder, const QString& name)

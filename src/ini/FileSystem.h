@@ -17,8 +17,10 @@ inline constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 // which is refused before it is opened, and a loop of links.
 ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error = nullptr);
 
-// Who may read a file that a write creates; an existing file keeps its own owner, group and mode.
-enum class NewFileAccess { Default, OwnerOnly };
+// Who may read a file that a write creates; an existing file keeps its own owner, group and mode, except a Secret
+// one: that file is the owner's alone before its first byte is written, whatever mode the file had before (a launcher
+// that holds a password, saved over a readable one).
+enum class NewFileAccess { Default, OwnerOnly, Secret };
 
 // Replaces the file so that a crash or a full disk leaves either the old or the new content: the new content goes
 // to a temporary file in the same folder, is flushed and checked, takes the old file's owner, group and mode, and
@@ -36,13 +38,22 @@ enum class NewFileAccess { Default, OwnerOnly };
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access);
 
+// Writes `content` as a new file of our own named `path`, readable by whoever may read the file `like` (only by its
+// owner when that is not us, or when it cannot be read): a temporary file that takes that mode before its first byte,
+// then renamed over the name. Whatever has the name already is replaced, never written through: a symbolic link
+// planted there (in a folder others may write) is replaced itself, its target left alone. For a backup copy.
+bool writeOwnFile(const QString& path, const QByteArray& content, const QString& like, QString* error = nullptr);
+
 // Serialises the read-modify-write of one file across processes: an advisory lock on a lock file named after the file
 // with ".lock" added, beside it (beside the target of a link), removed again when the lock is released. Where no lock
-// file can be made (a read-only folder) the write goes ahead without a lock.
+// file can be made (a read-only folder) the write goes ahead without that one.
 //
 // On Unix the lock is flock() on that file: the system releases it when its holder dies, so a lock file left behind
 // holds nobody up, and taking it costs no write to the disk (QLockFile syncs its lock file to disk on every lock,
-// which doubled the cost of writing one preference). Elsewhere it is a QLockFile.
+// which doubled the cost of writing one preference). An existing file is also locked itself (flock on its own
+// descriptor), after the lock file: the lock file goes by name, but two hard-link names are one file, and a folder
+// where no lock file can be made still has the file. The holder removes the temporary files of that name that a
+// writer killed mid-save left behind. Elsewhere the lock is a QLockFile, by name only.
 class FileWriteLock {
 public:
     explicit FileWriteLock(const QString& path);
@@ -58,7 +69,8 @@ public:
 private:
     QString m_path;
     QByteArray m_name; // the lock file's name as bytes (Unix): a name that is not UTF-8 must not change
-    int m_fd = -1; // the locked file's descriptor (Unix)
+    int m_fd = -1;     // the lock file's descriptor (Unix)
+    int m_fileFd = -1; // the file's own descriptor, locked itself (Unix)
     std::unique_ptr<QLockFile> m_lock;
 };
 

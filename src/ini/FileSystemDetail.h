@@ -41,16 +41,32 @@ public:
     // Sleeps a little and returns true, or, once the deadline has passed, gives the reason and returns false.
     bool wait(QString* error, const QString& lockPath)
     {
-        if (m_deadline.hasExpired()) {
-            return setError(error, QStringLiteral("cannot write %1: another program is still writing it (lock file %2)")
-                                       .arg(native(lockPath.chopped(5)), native(lockPath)));
-        }
+        return waitOr(error, [&] {
+            return QStringLiteral("cannot write %1: another program is still writing it (lock file %2)")
+                .arg(native(lockPath.chopped(5)), native(lockPath));
+        });
+    }
+
+    // The same for a lock on the file itself (the file has no lock file of its own, or is shared by hard links).
+    bool waitForFile(QString* error, const QString& file)
+    {
+        return waitOr(error, [&] {
+            return QStringLiteral("cannot write %1: another program is still writing it (it holds a lock on the file)")
+                .arg(native(file));
+        });
+    }
+
+private:
+    template <typename Reason>
+    bool waitOr(QString* error, Reason reason)
+    {
+        if (m_deadline.hasExpired())
+            return setError(error, reason());
         QThread::msleep(static_cast<unsigned long>(m_pause));
         m_pause = qMin(m_pause * 2, 20);
         return true;
     }
 
-private:
     QDeadlineTimer m_deadline;
     int m_pause = 1; // writers hold the lock for a few milliseconds: poll often at first
 };

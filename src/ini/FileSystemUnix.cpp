@@ -6,8 +6,10 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -180,36 +182,71 @@ struct TempFile {
     }
 };
 
+// The temporary name must fit where the file's own does (255 bytes): at most 100 bytes of that name, cut before a
+// character's continuation bytes.
+constexpr qsizetype kTempBaseMax = 100;
+
+QByteArray tempBase(const QByteArray& target, bool* cut = nullptr)
+{
+    QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    if (cut)
+        *cut = base.size() > kTempBaseMax;
+    if (base.size() > kTempBaseMax) {
+        qsizetype at = kTempBaseMax;
+        while (at > 0 && (static_cast<unsigned char>(base[at]) & 0xC0) == 0x80)
+            --at;
+        base.truncate(at);
+    }
+    return base;
+}
+
+QByteArray folderOf(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : target.left(slash + 1);
+}
+
+// A new private file beside `target`, named ".NAME.tolvo-XXXX": 0, or the error number.
+int createTemp(const QByteArray& target, mode_t mode, TempFile* temp)
+{
+    const QByteArray prefix = folderOf(target) + '.' + tempBase(target) + ".tolvo-";
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        temp->name = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        temp->fd = openFile(temp->name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (temp->fd >= 0)
+            return 0;
+        if (errno != EEXIST)
+            break;
+    }
+    const int err = errno;
+    temp->name.clear();
+    return err;
+}
+
+// A rename is a change of the folder, which fsync on the file does not make durable: without this, a power cut soon
+// after a save that was reported done can bring back the old file. Some file systems cannot sync a folder; that is no
+// failure of the write, which has happened.
+void syncFolder(const QByteArray& target)
+{
+    const QByteArray folder = folderOf(target);
+    const int fd = openFile(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
 // The atomic path: a temporary file in the same folder that takes the old file's owner, group and mode, then one
 // rename. InPlace: a replacement cannot be made here or would change the file's owner.
 Replaced replaceFile(const QByteArray& target, const QByteArray& content, const struct stat* old, NewFileAccess access,
                      QString* why)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
-    // The temporary name must fit where the file's own does (255 bytes): at most 100 bytes of that name, cut before
-    // a character's continuation bytes.
-    QByteArray base = target.mid(slash + 1);
-    if (base.size() > 100) {
-        qsizetype cut = 100;
-        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
-            --cut;
-        base.truncate(cut);
-    }
-    const QByteArray prefix = folder + '.' + base + ".tolvo-";
     // An existing file's copy stays private until it takes the file's own mode; a new file gets the usual mode.
-    const mode_t mode = old || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+    const mode_t mode = old || access != NewFileAccess::Default ? 0600 : 0666;
+    // A secret keeps only the owner's part of the old mode, so it never takes a wider one at the rename.
+    const mode_t keep = access == NewFileAccess::Secret ? 0700 : 07777;
     TempFile temp;
-    int err = 0;
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        temp.name = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        temp.fd = openFile(temp.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (temp.fd >= 0 || errno != EEXIST)
-            break;
-    }
-    if (temp.fd < 0) {
-        err = errno;
-        temp.name.clear();
+    if (const int err = createTemp(target, mode, &temp)) {
         // A folder where the user may not create files, such as a shared game installation: the file itself may
         // still be writable.
         if (old && (err == EACCES || err == EPERM))
@@ -217,6 +254,7 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
         *why = describe(err);
         return Replaced::Failed;
     }
+    int err = 0;
     if (old) {
         struct stat now;
         if (::fstat(temp.fd, &now) != 0) {
@@ -238,12 +276,13 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
         return Replaced::Failed;
     }
     // After the content and the owner: both clear the set-user-ID and set-group-ID bits.
-    if (old && ::fchmod(temp.fd, old->st_mode & 07777) != 0) {
+    if (old && ::fchmod(temp.fd, old->st_mode & keep) != 0) {
         *why = describe(errno);
         return Replaced::Failed;
     }
-    // After the mode, which would change an access control list's mask.
-    if (old && !copyAttributes(target, temp.fd))
+    // After the mode, which would change an access control list's mask. A secret takes none: an access control list
+    // could let others read it.
+    if (old && access != NewFileAccess::Secret && !copyAttributes(target, temp.fd))
         return Replaced::InPlace;
     const int fd = std::exchange(temp.fd, -1);
     if (::close(fd) != 0 && errno != EINTR) {
@@ -260,6 +299,7 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
         return Replaced::Failed;
     }
     temp.name.clear();
+    syncFolder(target);
     return Replaced::Done;
 }
 
@@ -267,7 +307,8 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
 // first byte changes, so a full disk leaves the file as it was; a later failure puts the old content back.
 // `expected` is the file as it was checked: the name is opened without following a link and must still be that
 // file, so that nobody who can write the folder gets the write redirected (to a file of root's, say) in between.
-bool writeInPlace(const QByteArray& name, const QByteArray& content, const struct stat& expected, QString* why)
+bool writeInPlace(const QByteArray& name, const QByteArray& content, const struct stat& expected, NewFileAccess access,
+                  QString* why)
 {
     // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a reader.
     constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
@@ -295,6 +336,14 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
     if (st.st_dev != expected.st_dev || st.st_ino != expected.st_ino) {
         *why = QStringLiteral("the file was replaced by another while it was being saved");
         return false;
+    }
+    // A secret must not go into a file that others may read, and this file keeps its place: narrow it first.
+    if (access == NewFileAccess::Secret && (st.st_mode & 077) != 0) {
+        if (::fchmod(fd.get(), st.st_mode & 0700) != 0) {
+            *why = QStringLiteral("others may read the file and its mode cannot be narrowed (%1)").arg(describe(errno));
+            return false;
+        }
+        st.st_mode &= ~mode_t(07077);
     }
     QByteArray old;
     if (restorable) {
@@ -443,10 +492,83 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         }
     }
     // Only an existing file is written in place: a new one always goes through a replacement.
-    if (!writeInPlace(name, content, st, &why))
+    if (!writeInPlace(name, content, st, access, &why))
         return fail(why);
     return true;
 }
+
+bool writeOwnFile(const QString& path, const QByteArray& content, const QString& like, QString* error)
+{
+    auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return fail(QStringLiteral("no file name given"));
+    // Whoever could read the file may read its copy; a file of another owner or group gives its copy to us, so only
+    // the owner's part of its mode stays.
+    mode_t mode = 0600;
+    struct stat st;
+    if (::stat(QFile::encodeName(like).constData(), &st) == 0) {
+        mode = st.st_mode & 0777;
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+            mode &= 0700;
+    }
+    TempFile temp;
+    if (const int err = createTemp(name, 0600, &temp))
+        return fail(describe(err));
+    int err = 0;
+    // The mode goes on our own descriptor before the first byte: umask does not narrow it, and it reaches nothing
+    // but our file.
+    if (::fchmod(temp.fd, mode) != 0 || (err = writeAll(temp.fd, content.constData(), content.size(), 0)) != 0 ||
+        (err = syncFile(temp.fd)) != 0)
+        return fail(describe(err ? err : errno));
+    const int fd = std::exchange(temp.fd, -1);
+    if (::close(fd) != 0 && errno != EINTR)
+        return fail(describe(errno));
+    // The rename replaces the name itself: a link planted there goes, its target stays as it was.
+    if (::rename(temp.name.constData(), name.constData()) != 0)
+        return fail(describe(errno));
+    temp.name.clear();
+    syncFolder(name);
+    return true;
+}
+
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes what writers killed between creating their temporary file and the rename left behind: the regular files of
+// ours named exactly as the temporary files of `target` are. Only the holder of the lock may do it, as no one else
+// writes that file meanwhile. A name cut short for its temporary files might share them with another file: left alone.
+void removeStaleTemps(const QByteArray& target)
+{
+    bool cut = false;
+    const QByteArray prefix = '.' + tempBase(target, &cut) + ".tolvo-";
+    if (cut)
+        return;
+    const QByteArray folder = folderOf(target);
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        if (!entryName.startsWith(prefix) || entryName.size() == prefix.size())
+            continue;
+        const QByteArray suffix = entryName.mid(prefix.size());
+        const bool ours = std::all_of(suffix.begin(), suffix.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+        });
+        struct stat st;
+        if (ours && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+} // namespace
 
 FileWriteLock::FileWriteLock(const QString& path)
 {
@@ -459,6 +581,8 @@ FileWriteLock::FileWriteLock(const QString& path)
 
 FileWriteLock::~FileWriteLock()
 {
+    if (m_fileFd >= 0)
+        ::close(m_fileFd);
     if (m_fd >= 0) {
         // Removed while still held: a writer waiting on this file finds its name gone and locks a new one.
         ::unlink(m_name.constData());
@@ -471,35 +595,80 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
     if (m_path.isEmpty() || isLocked())
         return true;
     LockWait pause(timeoutMs);
-    auto wait = [&] { return pause.wait(error, m_path); };
     const QByteArray& name = m_name;
+    const QByteArray target = name.chopped(5);
+    const QString file = QFile::decodeName(target);
+    // Gives the lock file back when the file itself stays locked by another writer.
+    auto giveUp = [this] {
+        if (m_fd >= 0) {
+            ::unlink(m_name.constData());
+            ::close(std::exchange(m_fd, -1));
+        }
+        return false;
+    };
     for (;;) {
         const int fd =
             openFile(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
         if (fd < 0)
-            return true; // no lock file can be made here: write without one
+            break; // no lock file can be made here: the file itself is still locked below
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // The lock counts only on the file that the name still has: the previous holder removes its file.
             struct stat held;
             struct stat named;
-            const bool own = ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
-                             held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+            const bool own = ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 && sameFile(held, named);
             if (own && S_ISREG(held.st_mode)) {
                 m_fd = fd;
-                return true;
+                break;
             }
             ::close(fd);
             if (own)
-                return true; // something else than a file has that name: write without a lock
+                break; // something else than a file has that name: only the file itself is locked
             if (pause.hasExpired())
-                return wait();
+                return pause.wait(error, m_path);
             continue;
         }
         const int err = errno;
         ::close(fd);
         if (err != EWOULDBLOCK && err != EINTR)
-            return true; // a file system without locks
-        if (!wait())
+            break; // a file system without locks
+        if (!pause.wait(error, m_path))
             return false;
     }
+    // The file itself, shared by all its names. Only a regular file is opened: opening a device may act on it.
+    for (;;) {
+        struct stat named;
+        if (::stat(target.constData(), &named) != 0 || !S_ISREG(named.st_mode))
+            break; // not created yet (a new file has no other name), or the write refuses it
+        constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+        int fd = openFile(target.constData(), O_RDONLY | kFlags);
+        if (fd < 0 && errno == EACCES)
+            fd = openFile(target.constData(), O_WRONLY | kFlags); // a file we may write but not read
+        if (fd < 0)
+            break; // the write reports why it cannot open the file
+        struct stat held;
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            break;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // A writer that replaced the file meanwhile left this lock on a file that no longer has the name.
+            if (::stat(target.constData(), &named) == 0 && sameFile(held, named)) {
+                m_fileFd = fd;
+                break;
+            }
+            ::close(fd);
+            if (pause.hasExpired())
+                return pause.waitForFile(error, file) || giveUp();
+            continue;
+        }
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK && err != EINTR)
+            break; // a file system without locks
+        if (!pause.waitForFile(error, file))
+            return giveUp();
+    }
+    if (isLocked())
+        removeStaleTemps(target);
+    return true;
 }

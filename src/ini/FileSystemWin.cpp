@@ -84,8 +84,32 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         return fail(file.errorString());
     if (existed && QFileInfo(target).permissions() != permissions)
         QFile::setPermissions(target, permissions);
-    if (!existed && access == NewFileAccess::OwnerOnly)
+    if ((!existed && access != NewFileAccess::Default) || access == NewFileAccess::Secret)
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool writeOwnFile(const QString& path, const QByteArray& content, const QString& like, QString* error)
+{
+    auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
+    // A link (or junction) planted at the name is removed, not written through: the new file takes its name.
+    const QFileInfo existing(path);
+    if ((existing.isSymLink() || existing.isJunction()) && !QFile::remove(path))
+        return fail(QStringLiteral("a link has the name and cannot be removed"));
+    if (existing.isDir() && !existing.isSymLink() && !existing.isJunction())
+        return fail(QStringLiteral("it is a folder"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    if (file.write(content) != content.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    QFile::setPermissions(path, QFileInfo::exists(like) ? QFile::permissions(like)
+                                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 

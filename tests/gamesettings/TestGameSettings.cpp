@@ -3,6 +3,7 @@
 #include "ini/IniAccess.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,8 @@ private slots:
     void refusedValueLeavesTargetAsItWas();
     void backupKeepsTheFilesMode_data();
     void backupKeepsTheFilesMode();
+    void backupNeverFollowsAPlantedLink_data();
+    void backupNeverFollowsAPlantedLink();
     void batchMatchesOneByOne_data();
     void batchMatchesOneByOne();
 };
@@ -449,6 +452,54 @@ void TestGameSettings::backupKeepsTheFilesMode()
     QCOMPARE(static_cast<int>(st.st_mode & 0777), mode);
 #else
     QSKIP("file modes are a Unix matter");
+#endif
+}
+
+// In a game folder that every user may write, another user plants NAME.bak as a link to a file of ours, or to a
+// name in a folder only we may write: the backup must replace the link, never write through it.
+void TestGameSettings::backupNeverFollowsAPlantedLink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("link to a private file") << false;
+    QTest::newRow("dangling link into a private folder") << true;
+}
+
+void TestGameSettings::backupNeverFollowsAPlantedLink()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, dangling);
+    GameFolder game;
+    const QString target = game.dir.filePath(QStringLiteral("Mine.ini"));
+    writeBytes(target, "[VarnokI.DeathMatchGame]\r\nAdminPassword=secret\r\n");
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+    QTemporaryDir home;
+    QVERIFY(::chmod(QFile::encodeName(home.path()).constData(), 0700) == 0);
+    const QString victim = home.filePath(QStringLiteral("private.txt"));
+    if (!dangling) {
+        writeBytes(victim, "mine alone");
+        QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0600) == 0);
+    }
+    const QString backup = target + QStringLiteral(".bak");
+    QVERIFY(QFile::link(victim, backup));
+
+    QString error;
+    QVERIFY2(keepBackup(target, game.folder(), &error), qPrintable(error));
+    // The link is gone, replaced by a file of our own that holds the old content with the file's mode.
+    QVERIFY(!QFileInfo(backup).isSymLink());
+    QCOMPARE(readBytes(backup), QByteArray("[VarnokI.DeathMatchGame]\r\nAdminPassword=secret\r\n"));
+    struct stat st;
+    QVERIFY(::lstat(QFile::encodeName(backup).constData(), &st) == 0);
+    QCOMPARE(static_cast<int>(st.st_mode & 0777), 0644);
+    // The link's target is as it was, or still not there.
+    if (dangling) {
+        QVERIFY(!QFileInfo::exists(victim));
+    } else {
+        QCOMPARE(readBytes(victim), QByteArray("mine alone"));
+        QVERIFY(::stat(QFile::encodeName(victim).constData(), &st) == 0);
+        QCOMPARE(static_cast<int>(st.st_mode & 0777), 0600);
+    }
+#else
+    QSKIP("links planted by other users are a Unix matter here");
 #endif
 }
 

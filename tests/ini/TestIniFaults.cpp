@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -229,6 +230,12 @@ private slots:
     void staleLockIsTakenOver();
     void heldLockTimesOut();
     void concurrentWritersLoseNothing();
+    void writersThroughTwoHardLinks();
+    void writersWithoutALockFile();
+    void heldFileLockTimesOut();
+    void staleTemporaryFilesAreRemoved();
+    void secretNeverTakesAWiderMode_data();
+    void secretNeverTakesAWiderMode();
 };
 
 void TestIniFaults::fullDiskLeavesOldFileWhole_data()
@@ -937,20 +944,24 @@ void TestIniFaults::heldLockTimesOut()
 
 namespace {
 
-// One round: two writers of different keys, loaded and waiting, are released at once. False when either update is
-// missing afterwards; the writers' own failures fail the test.
-bool overlappingRound(const QString& file, int round, const QByteArray& modeA, const QByteArray& modeB)
+// One round: two writers of different keys, loaded and waiting, are released at once (the second through `fileB`
+// when given, another name of the file). False when either update is missing afterwards; the writers' own failures
+// fail the test.
+bool overlappingRound(const QString& file, int round, const QByteArray& modeA, const QByteArray& modeB,
+                      const QString& fileB = {}, const Modifier& as = {})
 {
     const QByteArray keyA = "a" + QByteArray::number(round);
     const QByteArray keyB = "b" + QByteArray::number(round);
     QProcess a;
     QProcess b;
-    auto start = [&](QProcess& p, const QByteArray& mode, const QByteArray& key) {
+    auto start = [&](QProcess& p, const QString& name, const QByteArray& mode, const QByteArray& key) {
+        if (as)
+            p.setChildProcessModifier(as);
         p.start(QStringLiteral(TOLVO_INI_WRITER),
-                {file, QString::fromLatin1(mode), QStringLiteral("s"), QString::fromLatin1(key), QStringLiteral("v")});
+                {name, QString::fromLatin1(mode), QStringLiteral("s"), QString::fromLatin1(key), QStringLiteral("v")});
     };
-    start(a, modeA, keyA);
-    start(b, modeB, keyB);
+    start(a, file, modeA, keyA);
+    start(b, fileB.isEmpty() ? file : fileB, modeB, keyB);
     auto ready = [](QProcess& p) {
         while (!p.canReadLine()) {
             if (!p.waitForReadyRead(20000))
@@ -1012,6 +1023,144 @@ void TestIniFaults::concurrentWritersLoseNothing()
     }
     QCOMPARE(last.value("s", "start"), QByteArray("1"));
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("shared.ini")});
+}
+
+void TestIniFaults::writersThroughTwoHardLinks()
+{
+    // Two names of one file: each has its own lock file, so only a lock on the file itself keeps the writers apart.
+    // Before it, most overlapping rounds lost an update.
+    constexpr int kRounds = 150;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("one.ini"));
+    const QString other = dir.filePath(QStringLiteral("two.ini"));
+    writeBytes(file, "[s]\r\nstart=1\r\n");
+    QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) == 0);
+    const QList<std::pair<QByteArray, QByteArray>> pairings = {{"set", "set"}, {"set", "batch"}, {"batch", "batch"}};
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto& [modeA, modeB] = pairings[round % pairings.size()];
+        lost += overlappingRound(file, round, modeA, modeB, other) ? 0 : 1;
+    }
+    QCOMPARE(lost, 0);
+    QCOMPARE(statOf(file).st_ino, statOf(other).st_ino);
+    QCOMPARE(statOf(file).st_nlink, nlink_t(2));
+    const IniFile last = IniFile::fromBytes(readBytes(other));
+    QCOMPARE(last.value("s", "start"), QByteArray("1"));
+    QCOMPARE(entries(dir.path()), (QStringList{QStringLiteral("one.ini"), QStringLiteral("two.ini")}));
+}
+
+void TestIniFaults::writersWithoutALockFile()
+{
+    // A writable file in a folder where the writers may not create files: no lock file, written in place. Before the
+    // file itself was locked, overlapping writers lost updates and tore the file.
+    constexpr int kRounds = 150;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/g.ini");
+    writeBytes(file, "[s]\r\nstart=1\r\n");
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+    Modifier as;
+    if (isRoot()) {
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        as = becomeNobody;
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    }
+    const ino_t inode = statOf(file).st_ino;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round)
+        lost += overlappingRound(file, round, round % 2 ? "batch" : "set", "set", {}, as) ? 0 : 1;
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QCOMPARE(lost, 0);
+    QCOMPARE(statOf(file).st_ino, inode); // written in place throughout
+    QVERIFY(!readBytes(file).contains('\0'));
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("g.ini")});
+}
+
+void TestIniFaults::heldFileLockTimesOut()
+{
+    // A writer that holds the file itself (another name of it, or a folder without a lock file) holds the others off;
+    // the reason names the file.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    FileWriteLock waiter(file);
+    QString error;
+    QVERIFY(!waiter.acquire(&error, 200));
+    QVERIFY(!waiter.isLocked());
+    QVERIFY2(error.contains(QStringLiteral("another program")) && error.contains(file), qPrintable(error));
+    // The lock file it had taken is given back: another writer of the name is not held off by it.
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("s.ini")});
+    ::close(fd);
+    QVERIFY(waiter.acquire(&error, 200));
+    QVERIFY(waiter.isLocked());
+}
+
+void TestIniFaults::staleTemporaryFilesAreRemoved()
+{
+    // Writers killed between creating their temporary file and the rename left these. Only ours, of this name,
+    // exactly as the writers name them, go.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    const QStringList stale = {QStringLiteral(".s.ini.tolvo-1x9zq"), QStringLiteral(".s.ini.tolvo-0")};
+    const QStringList kept = {QStringLiteral(".other.ini.tolvo-1x9zq"), // another file's
+                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"),  // not the pattern
+                              QStringLiteral(".s.ini.tolvo-"),            // nor this
+                              QStringLiteral(".s.ini.tolvo-link")};      // a link, not a file
+    for (const QString& name : stale + kept.mid(0, 3))
+        writeBytes(dir.filePath(name), "[s]\r\nk=old copy\r\n");
+    QVERIFY(QFile::link(file, dir.filePath(kept[3])));
+    QStringList expected = kept + QStringList{QStringLiteral("s.ini")};
+    if (isRoot()) {
+        // Another user's file of that name is not ours to remove.
+        const QString foreign = QStringLiteral(".s.ini.tolvo-abc");
+        writeBytes(dir.filePath(foreign), "theirs");
+        QVERIFY(::chown(QFile::encodeName(dir.filePath(foreign)).constData(), kNobody, kNogroup) == 0);
+        expected.append(foreign);
+    }
+    expected.sort();
+
+    QVERIFY(WriteIniValue("s", "k", "w", file).ok());
+    QStringList left = entries(dir.path());
+    left.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
+}
+
+void TestIniFaults::secretNeverTakesAWiderMode_data()
+{
+    QTest::addColumn<bool>("hardLinked"); // written in place instead of replaced
+    QTest::newRow("replaced") << false;
+    QTest::newRow("in place") << true;
+}
+
+void TestIniFaults::secretNeverTakesAWiderMode()
+{
+    // A launcher that holds a password, saved over one that everybody could read and run: the file it becomes is
+    // never readable by others, not even between the rename and a later change of mode.
+    QFETCH(bool, hardLinked);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("start.sh"));
+    writeBytes(file, "#!/bin/sh\nexec true\n");
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0755) == 0);
+    if (hardLinked)
+        QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(file + QStringLiteral("2")).constData()) ==
+                0);
+    QString error;
+    QVERIFY2(writeFileAtomically(file, "#!/bin/sh\nexec game --password=secret\n", &error, NewFileAccess::Secret),
+             qPrintable(error));
+    QCOMPARE(readBytes(file), QByteArray("#!/bin/sh\nexec game --password=secret\n"));
+    QCOMPARE(statOf(file).st_mode & 07777, mode_t(0700));
+    // A new one is private from its first byte.
+    const QString fresh = dir.filePath(QStringLiteral("fresh.sh"));
+    QVERIFY(writeFileAtomically(fresh, "secret", &error, NewFileAccess::Secret));
+    QCOMPARE(statOf(fresh).st_mode & 077, mode_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestIniFaults)
