@@ -92,7 +92,7 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
     QString error;
     FileWriteLock lock(path);
     if (!lock.acquire(&error))
-        return IniResult::failed(error);
+        return IniResult::busy(error);
     QByteArray content;
     IniFile ini(form);
     switch (readWholeFile(path, &content, &error)) {
@@ -151,6 +151,11 @@ IniResult IniBatch::write(QByteArrayView section, QByteArrayView key, QByteArray
 
 IniResult IniBatch::commit()
 {
+    return commit(10000);
+}
+
+IniResult IniBatch::commit(int lockTimeoutMs)
+{
     if (m_loadFailed)
         return IniResult::failed(m_loadError);
     if (!m_dirty && !m_replaced)
@@ -158,8 +163,8 @@ IniResult IniBatch::commit()
     prepareFolder(m_path);
     QString error;
     FileWriteLock lock(m_path);
-    if (!lock.acquire(&error))
-        return IniResult::failed(error);
+    if (!lock.acquire(&error, lockTimeoutMs))
+        return IniResult::busy(error);
     if (!m_replaced) {
         QByteArray now;
         const ReadStatus status = readWholeFile(m_path, &now, &error);

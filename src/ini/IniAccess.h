@@ -22,7 +22,8 @@ QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QStrin
 // no error.
 QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QString& file, EightBit form, QString* error);
 // The read, the change and the write hold the file's lock (FileWriteLock), so that writers in other processes
-// never lose each other's changes.
+// never lose each other's changes. A lock that another program holds for more than 10 seconds fails the write with
+// Busy and a reason that names the lock file.
 IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayView value, const QString& file,
                         EightBit form = EightBit::Utf8);
 
@@ -49,6 +50,8 @@ public:
     // Writes the file when anything changed (or replaceContent was used); a failed load refuses to write, so that
     // a file that could not be read is never replaced by a fragment of it.
     IniResult commit();
+    // The same, waiting at most `lockTimeoutMs` for the lock (0: not at all); Busy when another program holds it.
+    IniResult commit(int lockTimeoutMs);
 
 private:
     struct Write {

@@ -10,13 +10,16 @@
 
 // Outcome of a write. Reads never fail: a missing file, section or key reads as the empty text.
 struct IniResult {
-    enum Status { Written, Unchanged, Refused, Failed };
+    // Busy: another program held the file's lock for longer than the write would wait; nothing was written, and the
+    // same write may succeed later.
+    enum Status { Written, Unchanged, Refused, Failed, Busy };
     Status status = Unchanged;
     QString message; // one line for the user or a log; empty on success
 
     bool ok() const { return status == Written || status == Unchanged; }
     static IniResult refused(QString why) { return {Refused, std::move(why)}; }
     static IniResult failed(QString why) { return {Failed, std::move(why)}; }
+    static IniResult busy(QString why) { return {Busy, std::move(why)}; }
 };
 
 // A parsed INI file that keeps every line byte for byte and edits it the way the Windows profile functions do:

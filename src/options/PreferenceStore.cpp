@@ -2,6 +2,7 @@
 
 #include "ini/IniAccess.h"
 #include "ini/Numbers.h"
+#include "options/PendingPreferenceWrites.h"
 
 QString checkStoredForm(bool checked)
 {
@@ -28,11 +29,17 @@ PreferenceStore::PreferenceStore(QString file) : m_file(std::move(file)) {}
 
 QString PreferenceStore::readText(const QString& key) const
 {
+    if (const PendingPreferenceWrites* pending = PendingPreferenceWrites::active()) {
+        if (const std::optional<QByteArray> kept = pending->kept(m_file, section(), key.toUtf8()))
+            return QString::fromUtf8(*kept);
+    }
     return QString::fromUtf8(ReadIniValue(section(), key.toUtf8(), m_file));
 }
 
 IniResult PreferenceStore::writeText(const QString& key, const QString& value) const
 {
+    if (PendingPreferenceWrites* pending = PendingPreferenceWrites::active())
+        return pending->write(m_file, section(), key.toUtf8(), value.toUtf8());
     return WriteIniValue(section(), key.toUtf8(), value.toUtf8(), m_file);
 }
 
@@ -51,7 +58,9 @@ LaunchOptions PreferenceStore::readOptions() const
     const IniBatch batch(m_file);
     LaunchOptions options;
     for (const LaunchField& field : launchFields()) {
-        const QString stored = QString::fromUtf8(batch.read(section(), field.key));
+        const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
+        const std::optional<QByteArray> kept = pending ? pending->kept(m_file, section(), field.key) : std::nullopt;
+        const QString stored = QString::fromUtf8(kept ? *kept : batch.read(section(), field.key));
         if (field.kind == FieldKind::Check)
             options.setChecked(field.controlName(), checkFromStored(stored));
         else

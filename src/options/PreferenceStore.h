@@ -14,7 +14,8 @@ QString closeOnLaunchStoredForm(bool checked);
 bool closeOnLaunchFromStored(const QString& stored);
 
 // The program's preferences: section "Tolvo" of "win.ini" in the configuration folder, stored as UTF-8.
-// Every call reads or writes the file; there is no copy in memory.
+// Every call reads or writes the file; there is no copy in memory, except for writes that the window's
+// PendingPreferenceWrites keeps while another program holds the file's lock (reads see those).
 class PreferenceStore {
 public:
     explicit PreferenceStore(QString file = QStringLiteral("win.ini"));

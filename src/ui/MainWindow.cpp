@@ -14,6 +14,7 @@
 #include "ui/GameFolderLocator.h"
 #include "ui/OptionPickers.h"
 #include "ui/OptionReactions.h"
+#include "ui/PreferenceBusyNotice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,6 +126,8 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
     setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    // Before anything that stores a preference: a lock held by another program must not freeze the window.
+    new PreferenceBusyNotice(*this, m_prompts);
     m_layout = mainWindowLayout();
     buildControls();
     buildMenus();
@@ -343,5 +346,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (m_about)
         m_about->close();
+    findChild<PreferenceBusyNotice*>(QString(), Qt::FindDirectChildrenOnly)->closing();
     QMainWindow::closeEvent(event);
 }

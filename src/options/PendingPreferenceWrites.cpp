@@ -1,0 +1,116 @@
+#include "options/PendingPreferenceWrites.h"
+
+#include "ini/IniAccess.h"
+
+#include <algorithm>
+
+namespace {
+
+PendingPreferenceWrites* g_active = nullptr;
+
+// The interval between attempts: a writer holds the lock for milliseconds, a stopped one for as long as it likes.
+constexpr int kRetryMs = 250;
+
+} // namespace
+
+PendingPreferenceWrites::PendingPreferenceWrites(QObject* parent) : QObject(parent)
+{
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &PendingPreferenceWrites::retry);
+}
+
+PendingPreferenceWrites::~PendingPreferenceWrites()
+{
+    if (g_active == this)
+        g_active = nullptr;
+    if (!m_kept.isEmpty()) {
+        QString error;
+        if (!flush(&error, m_lastWait))
+            qWarning("%s", qPrintable(error));
+    }
+}
+
+PendingPreferenceWrites* PendingPreferenceWrites::active()
+{
+    return g_active;
+}
+
+void PendingPreferenceWrites::activate()
+{
+    g_active = this;
+}
+
+IniResult PendingPreferenceWrites::write(const QString& file, const QByteArray& section, const QByteArray& key,
+                                         const QByteArray& value)
+{
+    const bool waiting =
+        std::any_of(m_kept.cbegin(), m_kept.cend(), [&](const Kept& k) { return k.file == file; });
+    if (!waiting) {
+        // Nothing kept for the file: the write goes through now, unless the lock is taken.
+        IniBatch batch(file);
+        IniResult result = batch.write(section, key, value);
+        if (result.ok())
+            result = batch.commit(0);
+        if (result.status != IniResult::Busy)
+            return result;
+    } else if (const QString why = IniFile::refusalReason(section, key, value); !why.isEmpty()) {
+        return IniResult::refused(why);
+    }
+    // Behind what is kept already, so that the file sees the writes in their order; a later value of a key wins.
+    m_kept.removeIf([&](const Kept& k) { return k.file == file && k.section == section && k.key == key; });
+    m_kept.append({file, section, key, value});
+    setBusy(true);
+    m_retry.start();
+    return IniResult::busy(tr("The preference file is busy; the change is kept and saved when it is free."));
+}
+
+std::optional<QByteArray> PendingPreferenceWrites::kept(const QString& file, const QByteArray& section,
+                                                        const QByteArray& key) const
+{
+    for (const Kept& k : m_kept) {
+        if (k.file == file && k.section == section && k.key == key)
+            return k.value;
+    }
+    return std::nullopt;
+}
+
+bool PendingPreferenceWrites::flush(QString* error, int timeoutMs)
+{
+    while (!m_kept.isEmpty()) {
+        const QString file = m_kept.first().file;
+        IniBatch batch(file);
+        IniResult result;
+        for (const Kept& k : std::as_const(m_kept)) {
+            if (k.file == file && result.ok())
+                result = batch.write(k.section, k.key, k.value);
+        }
+        if (result.ok())
+            result = batch.commit(timeoutMs);
+        if (result.status == IniResult::Busy) {
+            if (error)
+                *error = result.message;
+            return false;
+        }
+        // Stored, or failed for another reason (a full disk, a read-only file), which no retry mends: a direct
+        // write would have failed the same way.
+        if (!result.ok())
+            qWarning("%s", qPrintable(result.message));
+        m_kept.removeIf([&](const Kept& k) { return k.file == file; });
+    }
+    m_retry.stop();
+    setBusy(false);
+    return true;
+}
+
+void PendingPreferenceWrites::retry()
+{
+    flush(nullptr, 0);
+}
+
+void PendingPreferenceWrites::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
+}

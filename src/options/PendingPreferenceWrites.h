@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ini/IniFile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+
+// The window's preference writes, which must not wait for a lock that another program holds (a stopped tolvo-ini, a
+// script): a write that cannot take the lock at once is kept and tried again in the background, and a later value of
+// the same key replaces the kept one. Reads through the preference store see the kept values.
+//
+// One queue is active per process, set by the window; without one (tolvo-ini, tolvo --set) a write waits for the
+// lock as long as the file layer does, then fails with the reason.
+class PendingPreferenceWrites : public QObject {
+    Q_OBJECT
+public:
+    explicit PendingPreferenceWrites(QObject* parent = nullptr);
+    // A last attempt, with the usual wait, for what is still kept: the program may end without a closed window.
+    ~PendingPreferenceWrites() override;
+
+    static PendingPreferenceWrites* active();
+    void activate();
+
+    // Written at once when the lock is free and nothing is kept for that file; else kept (Busy, with the reason).
+    IniResult write(const QString& file, const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    // The value kept for that key, when one is.
+    std::optional<QByteArray> kept(const QString& file, const QByteArray& section, const QByteArray& key) const;
+    bool isBusy() const { return !m_kept.isEmpty(); }
+
+    // Writes what is kept, waiting for the lock up to `timeoutMs`: true when nothing is left; else `error` says why.
+    bool flush(QString* error, int timeoutMs);
+    // The wait of the last attempt when the window closes (10 seconds, as any writer waits).
+    int lastWait() const { return m_lastWait; }
+    void setLastWait(int ms) { m_lastWait = ms; }
+
+signals:
+    // The preference file is held by another program (true), or every kept write is stored (false).
+    void busyChanged(bool busy);
+
+private:
+    struct Kept {
+        QString file;
+        QByteArray section;
+        QByteArray key;
+        QByteArray value;
+    };
+
+    void retry();
+    void setBusy(bool busy);
+
+    QList<Kept> m_kept; // in the order written, one per key
+    QTimer m_retry;
+    int m_lastWait = 10000;
+    bool m_busy = false;
+};
