@@ -54,6 +54,9 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
 // descriptor), after the lock file: the lock file goes by name, but two hard-link names are one file, and a folder
 // where no lock file can be made still has the file. The holder removes the temporary files of that name that a
 // writer killed mid-save left behind. Elsewhere the lock is a QLockFile, by name only.
+// How long a writer waits for another to release a file's lock before it gives up.
+inline constexpr int kLockWaitMs = 10000;
+
 class FileWriteLock {
 public:
     explicit FileWriteLock(const QString& path);
@@ -62,7 +65,7 @@ public:
     FileWriteLock& operator=(const FileWriteLock&) = delete;
 
     // Waits while another writer holds the lock; false, with the reason, only when it still does after `timeoutMs`.
-    bool acquire(QString* error, int timeoutMs = 10000);
+    bool acquire(QString* error, int timeoutMs = kLockWaitMs);
     // Whether a lock is held: false before acquire() and where none could be made.
     bool isLocked() const;
 

@@ -83,6 +83,12 @@ QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QStrin
 IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayView value, const QString& file,
                         EightBit form)
 {
+    return WriteIniValue(section, key, value, file, form, kLockWaitMs);
+}
+
+IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayView value, const QString& file,
+                        EightBit form, int lockTimeoutMs)
+{
     const QString path = resolveIniPath(file);
     if (path.isEmpty())
         return IniResult::failed(QStringLiteral("no file name given"));
@@ -91,7 +97,7 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
     prepareFolder(path);
     QString error;
     FileWriteLock lock(path);
-    if (!lock.acquire(&error))
+    if (!lock.acquire(&error, lockTimeoutMs))
         return IniResult::busy(error);
     QByteArray content;
     IniFile ini(form);
@@ -151,7 +157,7 @@ IniResult IniBatch::write(QByteArrayView section, QByteArrayView key, QByteArray
 
 IniResult IniBatch::commit()
 {
-    return commit(10000);
+    return commit(kLockWaitMs);
 }
 
 IniResult IniBatch::commit(int lockTimeoutMs)

@@ -26,6 +26,9 @@ QByteArray ReadIniValue(QByteArrayView section, QByteArrayView key, const QStrin
 // Busy and a reason that names the lock file.
 IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayView value, const QString& file,
                         EightBit form = EightBit::Utf8);
+// The same, waiting at most `lockTimeoutMs` for the lock (0: not at all).
+IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayView value, const QString& file,
+                        EightBit form, int lockTimeoutMs);
 
 // Many reads and writes on one file: read once, applied in order, written once by commit(). The bytes that result
 // are those that the same calls of WriteIniValue would leave.

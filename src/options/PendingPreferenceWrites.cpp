@@ -47,10 +47,7 @@ IniResult PendingPreferenceWrites::write(const QString& file, const QByteArray& 
         std::any_of(m_kept.cbegin(), m_kept.cend(), [&](const Kept& k) { return k.file == file; });
     if (!waiting) {
         // Nothing kept for the file: the write goes through now, unless the lock is taken.
-        IniBatch batch(file);
-        IniResult result = batch.write(section, key, value);
-        if (result.ok())
-            result = batch.commit(0);
+        const IniResult result = WriteIniValue(section, key, value, file, EightBit::Utf8, 0);
         if (result.status != IniResult::Busy)
             return result;
     } else if (const QString why = IniFile::refusalReason(section, key, value); !why.isEmpty()) {

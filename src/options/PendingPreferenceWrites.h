@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ini/FileSystem.h"
 #include "ini/IniFile.h"
 
 #include <QByteArray>
@@ -55,6 +56,6 @@ private:
 
     QList<Kept> m_kept; // in the order written, one per key
     QTimer m_retry;
-    int m_lastWait = 10000;
+    int m_lastWait = kLockWaitMs;
     bool m_busy = false;
 };
