@@ -657,8 +657,10 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
                 break;
             }
             ::close(fd);
-            if (pause.hasExpired())
-                return pause.waitForFile(error, file) || giveUp();
+            if (pause.hasExpired()) {
+                pause.waitForFile(error, file); // gives the reason
+                return giveUp();
+            }
             continue;
         }
         const int err = errno;

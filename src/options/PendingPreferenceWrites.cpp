@@ -99,6 +99,13 @@ bool PendingPreferenceWrites::flush(QString* error, int timeoutMs)
     return true;
 }
 
+void PendingPreferenceWrites::discard()
+{
+    m_kept.clear();
+    m_retry.stop();
+    setBusy(false);
+}
+
 void PendingPreferenceWrites::retry()
 {
     flush(nullptr, 0);

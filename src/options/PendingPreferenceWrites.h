@@ -35,6 +35,8 @@ public:
 
     // Writes what is kept, waiting for the lock up to `timeoutMs`: true when nothing is left; else `error` says why.
     bool flush(QString* error, int timeoutMs);
+    // Forgets what is kept, once the user has been told that it could not be stored.
+    void discard();
     // The wait of the last attempt when the window closes (10 seconds, as any writer waits).
     int lastWait() const { return m_lastWait; }
     void setLastWait(int ms) { m_lastWait = ms; }

@@ -20,6 +20,8 @@ void PreferenceBusyNotice::closing()
     QString error;
     if (!m_writes->flush(&error, m_writes->lastWait())) {
         m_prompts.critical(tr("Your changes to the preferences could not be saved: %1").arg(error));
+        // Told once: the program must not wait for the lock a second time on its way out.
+        m_writes->discard();
     }
 }
 

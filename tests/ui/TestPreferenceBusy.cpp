@@ -156,6 +156,8 @@ void TestPreferenceBusy::closingMakesALastAttempt()
         QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
         QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("win.ini.lock")),
                  qPrintable(m_prompts->calls[0].text));
+        // Said once: the way out does not wait for the lock again.
+        QVERIFY(!notice->writes().isBusy());
     }
 }
 
