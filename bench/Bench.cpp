@@ -85,7 +85,7 @@ public:
 
 class NoLauncher : public Launcher {
 public:
-    std::optional<QString> start(const LaunchPlan&, QObject*, EarlyEnd) override
+    std::optional<QString> start(const LaunchPlan&, QObject*, Failure) override
     {
         return QStringLiteral("not in a benchmark");
     }

@@ -40,14 +40,22 @@ QByteArray launcherFileContent(const LaunchPlan& plan)
         line += cmdEscaped(plan.nativeArguments);
         return line.toLocal8Bit() + "\r\n";
     }
-    QString line = QStringLiteral("exec ") + shellQuoted(plan.program);
-    for (const QString& argument : plan.arguments)
-        line += u' ' + shellQuoted(argument);
-    return "#!/bin/sh\n" + line.toLocal8Bit() + '\n';
+    // The game names its files relative to its System folder, so it must not run anywhere else.
+    QString script = QStringLiteral("#!/bin/sh\n");
+    if (!plan.workingDirectory.isEmpty())
+        script += QStringLiteral("cd ") + shellQuoted(plan.workingDirectory) + QStringLiteral(" || exit 1\n");
+    for (const auto& [key, value] : plan.environment)
+        script += QStringLiteral("export ") + key + u'=' + shellQuoted(value) + u'\n';
+    QString line = QStringLiteral("exec");
+    for (const QString& word : plan.wrapper + QStringList{plan.program} + plan.arguments)
+        line += u' ' + shellQuoted(word);
+    return script.toLocal8Bit() + line.toLocal8Bit() + '\n';
 }
 
 std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan, bool holdsSecret)
 {
+    if (!plan.runnerProblem.isEmpty())
+        return plan.runnerProblem;
     QString error;
     if (!writeFileAtomically(path, launcherFileContent(plan), &error,
                              holdsSecret ? NewFileAccess::Secret : NewFileAccess::Default))

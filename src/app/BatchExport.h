@@ -9,13 +9,14 @@
 
 // The file that starts what the plan starts. On Windows a .bat of one line and a CRLF in the system's 8-bit code
 // page: the game's path in double quotes (cmd then takes & ^ and blanks in it literally), then the rest of the line
-// with the characters cmd would act on escaped. Elsewhere a shell script: "#!/bin/sh" and one exec line, each word
-// quoted for the shell.
+// with the characters cmd would act on escaped. Elsewhere a shell script: "#!/bin/sh", a change to the game's folder
+// that stops the script when it fails, an export line per variable, and one exec line of the wrapper, the program
+// and its arguments, each word quoted for the shell.
 QByteArray launcherFileContent(const LaunchPlan& plan);
 
 // Writes the launcher file in one piece, so that a failed write leaves an earlier file whole; a shell script gets
 // mode 0755, or 0700 when `holdsSecret` (the line carries the player's password, which others must not read).
-// Nothing on success, else the file and the reason.
+// Nothing on success, else the file and the reason (also the plan's runner problem, before anything is written).
 std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan, bool holdsSecret = false);
 
 // One word for the shell: single-quoted, a quote inside written as '\''.

@@ -53,6 +53,7 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
     LaunchPlan plan;
     plan.host = host;
     if (host == Host::Windows) {
+        plan.workingDirectory = game.left(std::max<qsizetype>(0, game.lastIndexOf(separator)));
         plan.game = game;
         plan.program = game;
         plan.nativeArguments = rest;
@@ -60,7 +61,9 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
     }
     if (!QFileInfo::exists(game) && game == gameFolder + relative)
         game = resolveNoCase(gameFolder, relative);
-    plan.game = game;
+    plan.game = QFileInfo(game).absoluteFilePath();
+    plan.workingDirectory = QFileInfo(plan.game).absolutePath();
+    game = plan.game;
     plan.arguments = rest.split(u' ', Qt::SkipEmptyParts);
     plan.throughWine = beginsWithWindowsSignature(game);
     if (plan.throughWine) {
@@ -74,6 +77,8 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
 
 std::optional<QString> launchProblem(const LaunchPlan& plan)
 {
+    if (!plan.runnerProblem.isEmpty())
+        return plan.runnerProblem;
     const QFileInfo info(plan.game);
     if (!info.exists())
         return QStringLiteral("%1 does not exist. Choose the game folder again with \"Change VarnokPath\".")
@@ -84,10 +89,19 @@ std::optional<QString> launchProblem(const LaunchPlan& plan)
         return QStringLiteral("%1 is not a regular file, so it cannot be a program.").arg(shown(plan.game));
     if (plan.host == Host::Windows)
         return std::nullopt;
+    if (!plan.wrapper.isEmpty() && QStandardPaths::findExecutable(plan.wrapper.constFirst()).isEmpty())
+        return QStringLiteral("The wrapper command %1 was not found or cannot be run. Install it, or change the "
+                              "wrapper under Options, Runner.")
+            .arg(plan.wrapper.constFirst());
     if (plan.throughWine) {
-        if (QStandardPaths::findExecutable(plan.program).isEmpty())
+        if (QStandardPaths::findExecutable(plan.program).isEmpty()) {
+            if (plan.program.contains(u'/'))
+                return QStringLiteral("%1 is a Windows program, and %2, set as the wine command, cannot be run. "
+                                      "Change it under Options, Runner.")
+                    .arg(shown(plan.game), plan.program);
             return QStringLiteral("%1 is a Windows program, and %2 was not found on PATH. Install wine to run it.")
                 .arg(shown(plan.game), plan.program);
+        }
         return std::nullopt;
     }
     if (!info.isExecutable()) {

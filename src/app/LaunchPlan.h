@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // How the host starts a program and which file a launcher script must be: Windows passes a command line as it
 // stands and runs .bat files; elsewhere a program gets a list of words, Windows executables run through wine, and
@@ -19,11 +20,17 @@ struct LaunchPlan {
     QStringList arguments;    // elsewhere: the rest of the line split at blanks, after the game when through wine
     QString nativeArguments;  // on Windows: the rest of the line exactly as composed
     bool throughWine = false; // elsewhere: the game begins with the Windows executable signature "MZ"
+    QString workingDirectory; // the game's System folder: the game names its other files relative to it
+    // Set from the runner settings (Runner.h) elsewhere than on Windows:
+    QStringList wrapper;                           // words started before the program, such as "gamemoderun"
+    QList<std::pair<QString, QString>> environment; // variables set for the game, in order, over the inherited ones
+    QString runnerProblem;                          // why the runner settings cannot be used; empty when they can
 };
 
 // The game's executable below `gameFolder` is "System" + separator + "Varnok.exe", taken as a whole so that a folder
 // holding blanks stays one path; the rest of `commandLine` is the arguments. Elsewhere than on Windows the file is
-// found without regard to letter case and its first two bytes decide whether wine starts it.
+// found without regard to letter case, made absolute (the game starts in its own folder), and its first two bytes
+// decide whether wine starts it.
 LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Host host = hostPlatform());
 
 // Why the plan cannot start, checked before starting so that the user learns the cause rather than a bare failure:

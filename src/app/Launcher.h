@@ -12,20 +12,19 @@ class QObject;
 // Starts a program without waiting for it; never through a shell.
 class Launcher {
 public:
-    // The game ended soon after it started: with a status other than 0, or it crashed.
-    using EarlyEnd = std::function<void(int status, bool crashed)>;
-    // How long after the start an end counts as a failure to run rather than the player quitting.
-    static constexpr int kEarlyEndMs = 5000;
+    // The game ended with a status other than 0, or it crashed.
+    using Failure = std::function<void(int status, bool crashed)>;
 
     virtual ~Launcher() = default;
-    // Nothing when the program started, otherwise why it could not be started. With `onEarlyEnd`, the program is
-    // watched for kEarlyEndMs and `onEarlyEnd` runs in `context`'s thread if it fails in that time, unless `context`
+    // Nothing when the program started, otherwise why it could not be started. With `onFailure`, the program is
+    // watched for as long as it runs, and `onFailure` runs in `context`'s thread whenever it fails, unless `context`
     // is gone; without it the program is left alone entirely.
-    virtual std::optional<QString> start(const LaunchPlan& plan, QObject* context = nullptr,
-                                         EarlyEnd onEarlyEnd = {}) = 0;
+    virtual std::optional<QString> start(const LaunchPlan& plan, QObject* context = nullptr, Failure onFailure = {}) = 0;
 };
 
+// Starts the plan's words (wrapper, program, arguments) in the plan's folder with its variables added. The game's
+// output goes to the launch log (LaunchLog.h) and, while this program watches the game, to its standard error too.
 class ProcessLauncher : public Launcher {
 public:
-    std::optional<QString> start(const LaunchPlan& plan, QObject* context = nullptr, EarlyEnd onEarlyEnd = {}) override;
+    std::optional<QString> start(const LaunchPlan& plan, QObject* context = nullptr, Failure onFailure = {}) override;
 };

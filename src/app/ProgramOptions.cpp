@@ -1,9 +1,11 @@
 #include "app/ProgramOptions.h"
 
 #include "app/AppInfo.h"
+#include "app/Exec.h"
 #include "app/LaunchPlan.h"
 #include "app/Launcher.h"
 #include "app/PlayerPassword.h"
+#include "app/Runner.h"
 #include "ini/IniAccess.h"
 #include "options/CommandLine.h"
 #include "options/OptionEdits.h"
@@ -35,14 +37,14 @@ int badUsage(const QString& why)
     return fail(BadUsage, why + QStringLiteral("\nTry 'tolvo --help'."));
 }
 
-// The keys that --set knows: every option's preference key, then the two window-level settings.
+// The keys that --set knows: every option's preference key, the two window-level settings, then how the game is run.
 QStringList knownKeys()
 {
     QStringList keys;
     for (const LaunchField& field : launchFields())
         keys << field.keyName();
     keys << QString::fromLatin1(kVarnokPathKey) << QString::fromLatin1(kCloseOnLaunchKey);
-    return keys;
+    return keys + runnerKeys();
 }
 
 const LaunchField* fieldForKey(const QString& key)
@@ -91,6 +93,12 @@ int applySettings(const QStringList& pairs, SecretStore* secrets)
             if (!folder.isEmpty() && !folder.endsWith(QDir::separator()))
                 folder += QDir::separator();
             writes.append({pair.key, folder});
+            continue;
+        }
+        if (runnerKeys().contains(pair.key)) {
+            if (const std::optional<QString> problem = runnerValueProblem(pair.key, pair.value))
+                return fail(Refused, *problem);
+            writes.append({pair.key, pair.value});
             continue;
         }
         const LaunchField* field = fieldForKey(pair.key);
@@ -158,19 +166,40 @@ void printCommandLine(bool showPassword, SecretStore* secrets)
     print(stdout, composeCommandLine(options, store.readText(QString::fromLatin1(kVarnokPathKey))) + u'\n');
 }
 
-// Starts the game as the window's launch does, with the stored options; a stored folder without the game is an
-// error here rather than a dialog, since no one may be there to answer it.
-int launchGame(SecretStore* secrets)
+// What a launch with the stored options and runner settings runs; the password masked unless `showPassword`.
+LaunchPlan storedPlan(const PreferenceStore& store, SecretStore* secrets, bool showPassword = true)
+{
+    LaunchOptions options = storedOptions(store, secrets);
+    if (!showPassword)
+        options = withMaskedPassword(std::move(options));
+    const QString folder = store.readText(QString::fromLatin1(kVarnokPathKey));
+    return planRun(composeCommandLine(options, folder), folder, readRunnerSettings(store));
+}
+
+void printLaunch(bool showPassword, SecretStore* secrets)
+{
+    print(stdout, shellCommand(storedPlan(PreferenceStore(), secrets, showPassword)) + u'\n');
+}
+
+enum class Start { Detached, Exec };
+
+// Starts the game as the window's launch does, with the stored options, or becomes the game; a stored folder without
+// the game is an error here rather than a dialog, since no one may be there to answer it.
+int launchGame(SecretStore* secrets, Start how)
 {
     const PreferenceStore store;
-    const LaunchOptions options = storedOptions(store, secrets);
-    const QString folder = store.readText(QString::fromLatin1(kVarnokPathKey));
-    if (folder.isEmpty())
+    if (store.readText(QString::fromLatin1(kVarnokPathKey)).isEmpty())
         return fail(Refused, QStringLiteral("no game folder is stored; store one with --set VarnokPath=FOLDER"));
-    const LaunchPlan plan = planLaunch(composeCommandLine(options, folder), folder);
+    const LaunchPlan plan = storedPlan(store, secrets);
+    const QString cannot = QStringLiteral("Varnok could not be started.\n");
+    if (how == Start::Exec) {
+        if (const std::optional<QString> problem = launchProblem(plan))
+            return fail(Refused, cannot + *problem);
+        return fail(Refused, cannot + execPlan(plan));
+    }
     ProcessLauncher launcher;
     if (const std::optional<QString> problem = launcher.start(plan))
-        return fail(Refused, QStringLiteral("Varnok could not be started.\n") + *problem);
+        return fail(Refused, cannot + *problem);
     return Done;
 }
 
@@ -228,12 +257,19 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         QStringLiteral("With --print-command-line, show the player password instead of asterisks."));
     const QCommandLineOption launchOption(QStringLiteral("launch"),
                                           QStringLiteral("Start the game with the stored options, without a window."));
+    const QCommandLineOption execOption(
+        QStringLiteral("exec"),
+        QStringLiteral("As --launch, but Tolvo becomes the game (same process), for a service manager to supervise."));
+    const QCommandLineOption printLaunchOption(
+        QStringLiteral("print-launch"),
+        QStringLiteral("Print the whole command a launch runs (folder, variables, wrapper, wine), quoted for the "
+                       "shell."));
     const QCommandLineOption setOption(
         QStringLiteral("set"),
         QStringLiteral("Store an option as the window does, before anything else is done; repeatable. Check boxes "
                        "take 1 or 0."),
         QStringLiteral("KEY=VALUE"));
-    parser.addOptions({printOption, showPasswordOption, launchOption, setOption});
+    parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption, execOption, setOption});
 
     if (!parser.parse(arguments))
         return badUsage(parser.errorText());
@@ -247,8 +283,10 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     }
     if (!parser.positionalArguments().isEmpty())
         return badUsage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(showPasswordOption) && !parser.isSet(printOption))
-        return badUsage(QStringLiteral("--show-password goes with --print-command-line"));
+    if (parser.isSet(showPasswordOption) && !parser.isSet(printOption) && !parser.isSet(printLaunchOption))
+        return badUsage(QStringLiteral("--show-password goes with --print-command-line or --print-launch"));
+    if (parser.isSet(launchOption) && parser.isSet(execOption))
+        return badUsage(QStringLiteral("--launch and --exec exclude each other"));
 
     if (parser.isSet(setOption)) {
         if (const int status = applySettings(parser.values(setOption), secrets); status != Done)
@@ -256,8 +294,12 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     }
     if (parser.isSet(printOption))
         printCommandLine(parser.isSet(showPasswordOption), secrets);
+    if (parser.isSet(printLaunchOption))
+        printLaunch(parser.isSet(showPasswordOption), secrets);
     if (parser.isSet(launchOption))
-        return launchGame(secrets);
+        return launchGame(secrets, Start::Detached);
+    if (parser.isSet(execOption))
+        return launchGame(secrets, Start::Exec);
     return Done;
 }
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-// The main program's own command line: --help, --version, --set, --print-command-line, --launch. These run without
-// a window and without a display.
+// The main program's own command line: --help, --version, --set, --print-command-line, --print-launch, --launch,
+// --exec. These run without a window and without a display.
 
 // Whether the arguments ask for the command line rather than the window. Only options written with two dashes (and
 // -h, -? and -v) count: the window leaves single-dash options such as -platform or -style to Qt.

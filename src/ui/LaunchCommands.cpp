@@ -1,21 +1,49 @@
 #include "ui/LaunchCommands.h"
 
 #include "app/BatchExport.h"
+#include "app/LaunchLog.h"
 #include "app/LaunchPlan.h"
 #include "app/Launcher.h"
 #include "app/Prompts.h"
+#include "app/Runner.h"
 #include "options/CommandLine.h"
 #include "ui/FilePick.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
+#include "ui/RunnerDialog.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
 
 constexpr int kLogLines = 10;
+
+// What tells whether the game's own log changed during a run.
+struct LogState {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    bool operator==(const LogState&) const = default;
+};
+
+LogState logState(const QString& path)
+{
+    const QFileInfo info(path);
+    return {info.exists(), info.exists() ? info.size() : 0, info.exists() ? info.lastModified() : QDateTime()};
+}
+
+QString quotedLines(const QString& path, const QString& what)
+{
+    const QStringList lines = lastLines(path, kLogLines);
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("\n\nThe last lines of %1 (%2):\n%3")
+        .arg(QDir::toNativeSeparators(path), what, lines.join(u'\n'));
+}
 
 } // namespace
 
@@ -49,15 +77,17 @@ void LaunchCommands::launch()
     }
     const LaunchOptions options = m_hooks.options();
     const QString folder = m_hooks.gameFolder();
-    const LaunchPlan plan = planLaunch(composeCommandLine(options, folder), folder);
-    const QString logOption = options.text(QStringLiteral("LOGfile"));
+    const LaunchPlan plan = planRun(composeCommandLine(options, folder), folder, readRunnerSettings(m_store));
+    const QString gameLog = gameLogPath(folder, options.text(QStringLiteral("LOGfile")));
 
     m_window.showMinimized();
     // A program that is about to end has no one to tell about a game that fails.
-    Launcher::EarlyEnd watch;
+    Launcher::Failure watch;
     if (!closing) {
-        watch = [this, folder, logOption](int status, bool crashed) {
-            reportEarlyEnd(folder, logOption, status, crashed);
+        const QString program = QDir::toNativeSeparators(plan.game);
+        const bool throughWine = plan.throughWine;
+        watch = [this, program, throughWine, gameLog, before = logState(gameLog)](int status, bool crashed) {
+            reportFailure({program, throughWine, gameLog, logState(gameLog) != before}, status, crashed);
         };
     }
     if (const std::optional<QString> problem = m_launcher.start(plan, this, watch)) {
@@ -67,6 +97,17 @@ void LaunchCommands::launch()
     }
     if (closing)
         m_window.close();
+}
+
+void LaunchCommands::editRunner()
+{
+    auto* dialog = new RunnerDialog(&m_window, m_prompts, [this](const RunnerSettings& runner) {
+        const LaunchOptions options = withMaskedPassword(m_hooks.options());
+        const QString folder = m_hooks.gameFolder();
+        return planRun(composeCommandLine(options, folder), folder, runner);
+    });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void LaunchCommands::saveBatch()
@@ -80,7 +121,7 @@ void LaunchCommands::saveBatch()
     if (!chosen)
         return;
     const LaunchOptions options = m_hooks.options();
-    const LaunchPlan plan = planLaunch(composeCommandLine(options, folder), folder);
+    const LaunchPlan plan = planRun(composeCommandLine(options, folder), folder, readRunnerSettings(m_store));
     const bool holdsSecret = !options.text(QStringLiteral("password")).isEmpty();
     if (const std::optional<QString> error = writeLauncherFile(*chosen, plan, holdsSecret))
         m_prompts.critical(QStringLiteral("The launcher file was not saved: %1.").arg(*error));
@@ -98,14 +139,15 @@ void LaunchCommands::restoreWindow()
     m_window.activateWindow();
 }
 
-void LaunchCommands::reportEarlyEnd(const QString& gameFolder, const QString& logOption, int status, bool crashed)
+void LaunchCommands::reportFailure(const FailedRun& run, int status, bool crashed)
 {
     restoreWindow();
-    QString text = crashed ? QStringLiteral("Varnok crashed right after it started.")
-                           : QStringLiteral("Varnok ended with status %1 right after it started.").arg(status);
-    const QString log = gameLogPath(gameFolder, logOption);
-    const QStringList lines = lastLines(log, kLogLines);
-    if (!lines.isEmpty())
-        text += QStringLiteral("\n\nThe last lines of %1:\n%2").arg(QDir::toNativeSeparators(log), lines.join(u'\n'));
+    const QString program = run.throughWine ? QStringLiteral("%1 (run through wine)").arg(run.program) : run.program;
+    QString text = crashed ? QStringLiteral("Varnok crashed: %1.").arg(program)
+                           : QStringLiteral("Varnok ended with status %1: %2.").arg(status).arg(program);
+    text += quotedLines(launchLogPath(), QStringLiteral("what the game and wine printed"));
+    // The game's own log only when this run wrote it: an older one would mislead.
+    if (run.gameLogChanged)
+        text += quotedLines(run.gameLog, QStringLiteral("the game's log"));
     m_prompts.critical(text);
 }

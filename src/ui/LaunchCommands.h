@@ -38,12 +38,20 @@ public:
 
     void launch();
     void saveBatch();
+    // Options → "&Runner…": opens the runner dialog, window-modal, and returns at once.
+    void editRunner();
     // The user toggled the check mark: store it.
     void storeCloseOnLaunch(bool checked);
 
 private:
     void restoreWindow();
-    void reportEarlyEnd(const QString& gameFolder, const QString& logOption, int status, bool crashed);
+    struct FailedRun {
+        QString program; // the game's executable
+        bool throughWine = false;
+        QString gameLog;
+        bool gameLogChanged = false;
+    };
+    void reportFailure(const FailedRun& run, int status, bool crashed);
 
     MainWindow& m_window;
     Prompts& m_prompts;

@@ -286,6 +286,10 @@ QList<MenuItemDef> menuItems()
         {file, QStringLiteral("Exit"), QStringLiteral("E&xit"), QStringLiteral("Ctrl+X")},
         {options, QStringLiteral("LaunchVarnok"), QStringLiteral("Launch &Varnok"), QStringLiteral("Ctrl+U")},
         {options, QStringLiteral("CloseOnLaunch"), QStringLiteral("Close on Launch"), {}, true},
+#ifndef Q_OS_WIN
+        // How wine runs the game; Windows runs it itself.
+        {options, QStringLiteral("Runner"), QStringLiteral("&Runner\u2026"), {}},
+#endif
         {options, QStringLiteral("ChangeVarnokPath"), QStringLiteral("&Change VarnokPath"), QStringLiteral("Ctrl+C")},
         {{}, QStringLiteral("About"), QStringLiteral("&About"), {}},
     };

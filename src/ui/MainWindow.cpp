@@ -270,6 +270,8 @@ void MainWindow::buildMenus()
     connect(action(QStringLiteral("Batch")), &QAction::triggered, m_launchCommands, &LaunchCommands::saveBatch);
     connect(action(QStringLiteral("CloseOnLaunch")), &QAction::triggered, m_launchCommands,
             &LaunchCommands::storeCloseOnLaunch);
+    if (QAction* runner = action(QStringLiteral("Runner")))
+        connect(runner, &QAction::triggered, m_launchCommands, &LaunchCommands::editRunner);
 }
 
 void MainWindow::connectHelp()

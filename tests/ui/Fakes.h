@@ -41,22 +41,22 @@ public:
     }
 };
 
-// Starts nothing: records every plan, answers with scripted failures and keeps the early-end watch so that a test
-// can make the game fail right after its start.
+// Starts nothing: records every plan, answers with scripted failures and keeps the failure watch so that a test
+// can make the game fail after its start.
 class FakeLauncher : public Launcher {
 public:
-    QList<QStringList> started; // program followed by its arguments
+    QList<QStringList> started; // the wrapper's words, the program, its arguments
     QList<LaunchPlan> plans;
     QList<std::optional<QString>> answers; // taken in order; none left means started
-    EarlyEnd onEarlyEnd;                   // the last start's watch, empty when it asked for none
+    Failure onFailure;                     // the last start's watch, empty when it asked for none
     QObject* context = nullptr;
 
-    std::optional<QString> start(const LaunchPlan& plan, QObject* watchContext, EarlyEnd watch) override
+    std::optional<QString> start(const LaunchPlan& plan, QObject* watchContext, Failure watch) override
     {
-        started.append(QStringList{plan.program} + plan.arguments);
+        started.append(plan.wrapper + QStringList{plan.program} + plan.arguments);
         plans.append(plan);
         context = watchContext;
-        onEarlyEnd = std::move(watch);
+        onFailure = std::move(watch);
         return answers.isEmpty() ? std::nullopt : answers.takeFirst();
     }
 };

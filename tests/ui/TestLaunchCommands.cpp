@@ -105,7 +105,7 @@ void TestLaunchCommands::launch()
     QVERIFY(m_window->isMinimized());
     QCOMPARE(m_window->isVisible(), !closeOnLaunch);
     // Only a Tolvo that stays can tell about a game that fails at once.
-    QCOMPARE(bool(m_launcher->onEarlyEnd), !closeOnLaunch);
+    QCOMPARE(bool(m_launcher->onFailure), !closeOnLaunch);
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
@@ -157,8 +157,8 @@ void TestLaunchCommands::earlyEndShowsTheLog()
     }
     action("LaunchVarnok")->trigger();
     QVERIFY(m_window->isMinimized());
-    QVERIFY(m_launcher->onEarlyEnd);
-    m_launcher->onEarlyEnd(3, false);
+    QVERIFY(m_launcher->onFailure);
+    m_launcher->onFailure(3, false);
 
     QVERIFY(!m_window->isMinimized());
     QCOMPARE(m_prompts->calls.size(), 1);

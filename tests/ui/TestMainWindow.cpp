@@ -249,8 +249,14 @@ void TestMainWindow::windowAsListed()
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(golden));
     QStringList expected;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (!line.startsWith(u'#'))
-            expected.append(line);
+        if (line.startsWith(u'#'))
+            continue;
+#ifdef Q_OS_WIN
+        // Windows runs the game itself: there is no runner to set.
+        if (line.startsWith(QStringLiteral("Runner ")))
+            continue;
+#endif
+        expected.append(line);
     }
     const QStringList actual = windowListing(*m_window);
     QFile out(QDir::current().absoluteFilePath(QStringLiteral("window-listing.actual.txt")));

@@ -1,0 +1,249 @@
+#include "app/Runner.h"
+
+#include "app/BatchExport.h"
+#include "ini/IniAccess.h"
+#include "options/PreferenceStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isVariableName(const QString& name)
+{
+    if (name.isEmpty() || name.front().isDigit())
+        return false;
+    for (const QChar c : name) {
+        if (!(c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+template <typename T> std::optional<T> refuse(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
+// A leading "~/" names the home folder, as the user would expect of a path typed into a field.
+QString expandedHome(const QString& path)
+{
+    if (path == u"~")
+        return QDir::homePath();
+    if (path.startsWith(QStringLiteral("~/")))
+        return QDir::homePath() + path.sliced(1);
+    return path;
+}
+
+} // namespace
+
+QStringList runnerKeys()
+{
+    return {QString::fromLatin1(kWineCommandKey), QString::fromLatin1(kWinePrefixKey),
+            QString::fromLatin1(kLaunchEnvironmentKey), QString::fromLatin1(kLaunchWrapperKey)};
+}
+
+RunnerSettings readRunnerSettings(const PreferenceStore& store)
+{
+    const IniBatch batch(store.file());
+    const auto read = [&](const char* key) { return QString::fromUtf8(batch.read(PreferenceStore::section(), key)); };
+    return {read(kWineCommandKey), read(kWinePrefixKey), read(kLaunchEnvironmentKey), read(kLaunchWrapperKey)};
+}
+
+std::optional<QString> runnerValueProblem(const QString& key, const QString& value)
+{
+    QString error;
+    if (key == QLatin1StringView(kLaunchEnvironmentKey) && !parseEnvironment(value, &error))
+        return QStringLiteral("%1: %2").arg(key, error);
+    if (key == QLatin1StringView(kLaunchWrapperKey) && !splitCommandWords(value, &error))
+        return QStringLiteral("%1: %2").arg(key, error);
+    return std::nullopt;
+}
+
+std::optional<QList<EnvironmentVariable>> parseEnvironment(const QString& text, QString* error)
+{
+    QList<EnvironmentVariable> variables;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (true) {
+        while (i < n && isBlank(text.at(i)))
+            ++i;
+        if (i == n)
+            return variables;
+        const qsizetype start = i;
+        while (i < n && !isBlank(text.at(i)) && text.at(i) != u'=')
+            ++i;
+        const QString key = text.sliced(start, i - start);
+        if (i == n || text.at(i) != u'=')
+            return refuse<QList<EnvironmentVariable>>(
+                error, QStringLiteral("'%1' is not KEY=VALUE (a value with blanks goes in double quotes)").arg(key));
+        if (!isVariableName(key))
+            return refuse<QList<EnvironmentVariable>>(
+                error,
+                QStringLiteral("'%1' is not a variable name (letters, digits and _, not starting with a digit)")
+                    .arg(key));
+        ++i; // '='
+        QString value;
+        while (i < n && !isBlank(text.at(i))) {
+            const QChar c = text.at(i++);
+            if (c != u'"') {
+                value += c;
+                continue;
+            }
+            bool closed = false;
+            while (i < n) {
+                const QChar q = text.at(i++);
+                if (q == u'"') {
+                    closed = true;
+                    break;
+                }
+                if (q == u'\\' && i < n && (text.at(i) == u'"' || text.at(i) == u'\\'))
+                    value += text.at(i++);
+                else
+                    value += q;
+            }
+            if (!closed)
+                return refuse<QList<EnvironmentVariable>>(
+                    error, QStringLiteral("the double quote in the value of %1 is not closed").arg(key));
+        }
+        variables.append({key, value});
+    }
+}
+
+std::optional<QStringList> splitCommandWords(const QString& text, QString* error)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const QChar c = text.at(i++);
+        if (isBlank(c)) {
+            if (inWord)
+                words.append(std::exchange(word, QString()));
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == u'\\') {
+            if (i < n)
+                word += text.at(i++);
+        } else if (c == u'\'') {
+            const qsizetype close = text.indexOf(u'\'', i);
+            if (close < 0)
+                return refuse<QStringList>(error, QStringLiteral("a single quote is not closed"));
+            word += text.sliced(i, close - i);
+            i = close + 1;
+        } else if (c == u'"') {
+            bool closed = false;
+            while (i < n) {
+                const QChar q = text.at(i++);
+                if (q == u'"') {
+                    closed = true;
+                    break;
+                }
+                if (q == u'\\' && i < n && QStringView(u"\"\\$`").contains(text.at(i)))
+                    word += text.at(i++);
+                else
+                    word += q;
+            }
+            if (!closed)
+                return refuse<QStringList>(error, QStringLiteral("a double quote is not closed"));
+        } else {
+            word += c;
+        }
+    }
+    if (inWord)
+        words.append(word);
+    return words;
+}
+
+QString winePrefixHolding(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const auto search = [](const QString& start) {
+        QString folder = QDir::cleanPath(QFileInfo(start).absoluteFilePath());
+        while (true) {
+            const QFileInfo info(folder);
+            if (info.fileName().compare(QStringLiteral("drive_c"), Qt::CaseInsensitive) == 0)
+                return info.path();
+            const QString parent = info.path();
+            if (parent == folder || info.fileName().isEmpty())
+                return QString();
+            folder = parent;
+        }
+    };
+    QString prefix = search(path);
+    // A game reached through a link into a prefix (dosdevices/c:, a shortcut in ~/Games) is still in that prefix.
+    if (prefix.isEmpty()) {
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (!real.isEmpty())
+            prefix = search(real);
+    }
+    return prefix;
+}
+
+void applyRunner(LaunchPlan& plan, const RunnerSettings& runner)
+{
+    if (plan.host == Host::Windows)
+        return;
+    QString error;
+    const std::optional<QStringList> wrapper = splitCommandWords(runner.wrapper, &error);
+    if (!wrapper) {
+        plan.runnerProblem = QStringLiteral("The wrapper command cannot be read: %1. Change it under Options, Runner.")
+                                 .arg(error);
+        return;
+    }
+    const std::optional<QList<EnvironmentVariable>> variables = parseEnvironment(runner.environment, &error);
+    if (!variables) {
+        plan.runnerProblem =
+            QStringLiteral("The launch environment cannot be read: %1. Change it under Options, Runner.").arg(error);
+        return;
+    }
+    plan.wrapper = *wrapper;
+    plan.environment.clear();
+    if (plan.throughWine) {
+        if (!runner.wineCommand.trimmed().isEmpty())
+            plan.program = expandedHome(runner.wineCommand.trimmed());
+        QString prefix = expandedHome(runner.winePrefix.trimmed());
+        if (prefix.isEmpty())
+            prefix = winePrefixHolding(plan.game);
+        if (!prefix.isEmpty())
+            plan.environment.append({QStringLiteral("WINEPREFIX"), prefix});
+    }
+    // The user's own variables come last, so that they win, WINEPREFIX included.
+    plan.environment.append(*variables);
+}
+
+LaunchPlan planRun(const QString& commandLine, const QString& gameFolder, const RunnerSettings& runner, Host host)
+{
+    LaunchPlan plan = planLaunch(commandLine, gameFolder, host);
+    applyRunner(plan, runner);
+    return plan;
+}
+
+QStringList commandWords(const LaunchPlan& plan)
+{
+    return plan.wrapper + QStringList{plan.program} + plan.arguments;
+}
+
+QString shellCommand(const LaunchPlan& plan)
+{
+    QStringList parts;
+    if (!plan.workingDirectory.isEmpty())
+        parts << QStringLiteral("cd") << shellQuoted(plan.workingDirectory) << QStringLiteral("&&");
+    for (const EnvironmentVariable& variable : plan.environment)
+        parts << variable.first + u'=' + shellQuoted(variable.second);
+    for (const QString& word : commandWords(plan))
+        parts << shellQuoted(word);
+    return parts.join(u' ');
+}
