@@ -48,3 +48,63 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
 };
 #endif
+
+#ifdef Q_OS_UNIX
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+// A stand-in for wine, a wrapper or the game: a shell script that records how it was started into the folder
+// PROGRAM.rec (its working folder, environment, arguments and pid; the folder appears whole or not at all), then
+// runs `tail` (a wrapper passes on with exec "$@"; a failing game sleeps, writes to stderr and exits).
+inline QByteArray standInScript(const QByteArray& tail = {})
+{
+    return "#!/bin/sh\n"
+           "r=\"$0.rec\"\n"
+           "rm -rf \"$r.tmp\" && mkdir \"$r.tmp\" || exit 99\n"
+           "pwd -P > \"$r.tmp/cwd\"\n"
+           "env > \"$r.tmp/env\"\n"
+           "printf '%s\\0' \"$@\" > \"$r.tmp/args\"\n"
+           "echo $$ > \"$r.tmp/pid\"\n"
+           "rm -rf \"$r\" && mv \"$r.tmp\" \"$r\"\n" +
+           tail;
+}
+
+inline void makeStandIn(const QString& path, const QByteArray& tail = {})
+{
+    writeBytes(path, standInScript(tail));
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                    QFileDevice::ExeOther);
+}
+
+struct StandInRun {
+    QString cwd;
+    QHash<QString, QString> env;
+    QStringList args;
+    qint64 pid = 0;
+    bool ran = false;
+
+    QString var(const QString& name) const { return env.value(name, QStringLiteral("<unset>")); }
+};
+
+inline StandInRun standInRun(const QString& program)
+{
+    const QString rec = program + QStringLiteral(".rec/");
+    StandInRun run;
+    run.ran = QFileInfo::exists(rec + QStringLiteral("pid"));
+    if (!run.ran)
+        return run;
+    run.cwd = QString::fromUtf8(readBytes(rec + QStringLiteral("cwd"))).trimmed();
+    for (const QString& line : QString::fromUtf8(readBytes(rec + QStringLiteral("env"))).split(u'\n')) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            run.env.insert(line.left(equals), line.mid(equals + 1));
+    }
+    run.args = QString::fromUtf8(readBytes(rec + QStringLiteral("args"))).split(QChar(0));
+    if (!run.args.isEmpty() && run.args.last().isEmpty())
+        run.args.removeLast();
+    run.pid = readBytes(rec + QStringLiteral("pid")).trimmed().toLongLong();
+    return run;
+}
+#endif

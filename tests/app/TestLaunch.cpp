@@ -2,7 +2,9 @@
 
 #include "app/BatchExport.h"
 #include "app/LaunchPlan.h"
+#include "app/LaunchLog.h"
 #include "app/Launcher.h"
+#include "app/Runner.h"
 #include "options/CommandLine.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +51,17 @@ LaunchOptions sampleOptions()
     return options;
 }
 
+QStringList words(std::initializer_list<const char*> items)
+{
+    QStringList out;
+    for (const char* item : items)
+        out << QString::fromUtf8(item);
+    return out;
+}
+
+// What a wrapper does after recording: drops its own options and runs the rest.
+const QByteArray kPassOn = "while [ \"${1#-}\" != \"$1\" ]; do shift; done\nexec \"$@\"\n";
+
 const QStringList kSampleWords = {QStringLiteral("DM-Deck"), QStringLiteral("16?name=Ann?password=p&ss'w"),
                                   QStringLiteral("-nosound"), QStringLiteral("LOG=a.log")};
 
@@ -69,8 +83,13 @@ private slots:
     void launchStartsTheGame();
     void cannotStart_data();
     void cannotStart();
-    void earlyEnd_data();
-    void earlyEnd();
+    void failure_data();
+    void failure();
+    void runnerText_data();
+    void runnerText();
+    void prefixFolderAndRunner_data();
+    void prefixFolderAndRunner();
+    void scriptFromAnotherFolder();
     void scriptStartsWhatLaunchStarts_data();
     void scriptStartsWhatLaunchStarts();
     void failedWriteKeepsTheEarlierFile();
@@ -78,12 +97,15 @@ private slots:
 
 private:
     void useWindowsGame();
+    // A Windows game in its own Wine prefix, as wine installs it: PREFIX/drive_c/Varnok/. Returns the game folder.
+    QString gameInPrefix();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder; // the game folder, with a blank in its name and a trailing separator
     QString m_game;
     QString m_bin; // holds the stand-in wine, put first on PATH
     QByteArray m_path;
+    QString m_cwd;
 };
 
 void TestLaunch::init()
@@ -98,13 +120,29 @@ void TestLaunch::init()
     QVERIFY(QDir().mkpath(m_bin));
     makeExecutable(m_bin + QStringLiteral("/wine"), kRecorder);
     m_path = qgetenv("PATH");
+    m_cwd = QDir::currentPath();
     qputenv("PATH", QFile::encodeName(m_bin) + ':' + m_path);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
+    qunsetenv("WINEPREFIX");
 }
 
 void TestLaunch::cleanup()
 {
     qputenv("PATH", m_path);
+    QDir::setCurrent(m_cwd);
+    qunsetenv("XDG_STATE_HOME");
+    qunsetenv("WINEPREFIX");
     m_dir.reset();
+}
+
+QString TestLaunch::gameInPrefix()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("Games/var nok/drive_c/Varnok")) + u'/';
+    [&] {
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+        writeBytes(folder + QStringLiteral("System/Varnok.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
+    }();
+    return folder;
 }
 
 void TestLaunch::useWindowsGame()
@@ -181,8 +219,32 @@ void TestLaunch::shellScript()
 {
     const QString folder = QStringLiteral("/nowhere/My Game/");
     const LaunchPlan plan = planLaunch(composeCommandLine(sampleOptions(), folder, u'/'), folder, Host::Unix);
-    QCOMPARE(launcherFileContent(plan), QByteArray("#!/bin/sh\nexec '/nowhere/My Game/System/Varnok.exe' 'DM-Deck' "
-                                                   "'16?name=Ann?password=p&ss'\\''w' '-nosound' 'LOG=a.log'\n"));
+    QCOMPARE(launcherFileContent(plan),
+             QByteArray("#!/bin/sh\ncd '/nowhere/My Game/System' || exit 1\nexec '/nowhere/My Game/System/Varnok.exe' "
+                        "'DM-Deck' '16?name=Ann?password=p&ss'\\''w' '-nosound' 'LOG=a.log'\n"));
+
+    // The wrapper comes first; the variables are exported, so that the game sees them.
+    LaunchPlan wrapped = plan;
+    applyRunner(wrapped, {QString(), QString(), QStringLiteral("DXVK_HUD=1 MESA_GL_VERSION_OVERRIDE=\"4.5 compat\""),
+                          QStringLiteral("gamescope -f --")});
+    QCOMPARE(launcherFileContent(wrapped),
+             QByteArray("#!/bin/sh\ncd '/nowhere/My Game/System' || exit 1\nexport DXVK_HUD='1'\n"
+                        "export MESA_GL_VERSION_OVERRIDE='4.5 compat'\nexec 'gamescope' '-f' '--' "
+                        "'/nowhere/My Game/System/Varnok.exe' 'DM-Deck' '16?name=Ann?password=p&ss'\\''w' "
+                        "'-nosound' 'LOG=a.log'\n"));
+    QCOMPARE(shellCommand(wrapped),
+             QStringLiteral("cd '/nowhere/My Game/System' && DXVK_HUD='1' MESA_GL_VERSION_OVERRIDE='4.5 compat' "
+                            "'gamescope' '-f' '--' '/nowhere/My Game/System/Varnok.exe' 'DM-Deck' "
+                            "'16?name=Ann?password=p&ss'\\''w' '-nosound' 'LOG=a.log'"));
+
+    // Text stored by hand that cannot be read writes nothing.
+    LaunchPlan broken = plan;
+    applyRunner(broken, {QString(), QString(), QStringLiteral("DXVK_HUD"), QString()});
+    const QString script = m_dir->filePath(QStringLiteral("broken.sh"));
+    const std::optional<QString> error = writeLauncherFile(script, broken);
+    QVERIFY(error);
+    QVERIFY2(error->contains(QStringLiteral("DXVK_HUD")), qPrintable(*error));
+    QVERIFY(!QFileInfo::exists(script));
 }
 
 void TestLaunch::launchStartsTheGame_data()
@@ -203,7 +265,7 @@ void TestLaunch::launchStartsTheGame()
     const LaunchPlan plan = planLaunch(composeCommandLine(sampleOptions(), m_folder, u'/'), m_folder, Host::Unix);
     ProcessLauncher launcher;
     int earlyEnds = 0;
-    Launcher::EarlyEnd watch;
+    Launcher::Failure watch;
     if (watched)
         watch = [&](int, bool) { ++earlyEnds; };
     QObject context;
@@ -250,7 +312,7 @@ void TestLaunch::cannotStart()
     ProcessLauncher launcher;
     for (const bool watched : {false, true}) {
         QObject context;
-        Launcher::EarlyEnd watch;
+        Launcher::Failure watch;
         if (watched)
             watch = [](int, bool) {};
         const std::optional<QString> problem = launcher.start(plan, &context, watch);
@@ -261,30 +323,224 @@ void TestLaunch::cannotStart()
     }
 }
 
-void TestLaunch::earlyEnd_data()
+void TestLaunch::failure_data()
 {
     QTest::addColumn<QByteArray>("game");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("status"); // -1: none reported
     QTest::addColumn<bool>("crashed");
-    QTest::newRow("status 3") << QByteArray("#!/bin/sh\nexit 3\n") << 3 << false;
-    QTest::newRow("crash") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << 0 << true;
+    QTest::addColumn<QByteArray>("logged"); // what the launch log must hold afterwards
+    QTest::newRow("status 3 at once") << QByteArray("#!/bin/sh\necho starting\nexit 3\n") << 3 << false
+                                      << QByteArray("starting\n");
+    QTest::newRow("crash") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << 0 << true << QByteArray();
+    // Well after the start, as wine reports a missing part only once it has prepared the prefix.
+    QTest::newRow("late failure on stderr")
+        << QByteArray("#!/bin/sh\necho out\nsleep 2\necho 'it looks like wine32 is missing' >&2\nexit 1\n") << 1
+        << false << QByteArray("out\nit looks like wine32 is missing\n");
+    QTest::newRow("success is not reported") << QByteArray("#!/bin/sh\necho fine >&2\n") << -1 << false
+                                             << QByteArray("fine\n");
 }
 
-void TestLaunch::earlyEnd()
+void TestLaunch::failure()
 {
     QFETCH(QByteArray, game);
     QFETCH(int, status);
     QFETCH(bool, crashed);
+    QFETCH(QByteArray, logged);
     makeExecutable(m_game, game);
     const LaunchPlan plan = planLaunch(composeCommandLine({}, m_folder, u'/'), m_folder, Host::Unix);
     ProcessLauncher launcher;
     QObject context;
     QList<std::pair<int, bool>> ends;
     QVERIFY(!launcher.start(plan, &context, [&](int s, bool c) { ends.append({s, c}); }));
-    QTRY_COMPARE(ends.size(), 1);
+    const QString log = m_dir->filePath(QStringLiteral("state/Tolvo/launch.log"));
+    QCOMPARE(launchLogPath(), log);
+    if (status < 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(readBytes(log), logged, 20000);
+        QTest::qWait(200); // the end has been seen by now, and must stay unreported
+        QVERIFY(ends.isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 20000);
     if (!crashed)
         QCOMPARE(ends.first().first, status);
     QCOMPARE(ends.first().second, crashed);
+    QCOMPARE(readBytes(log), logged);
+    // The log is the user's alone: a game may print what its command line carries.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QCOMPARE(QFileInfo(log).permissions() & others, QFileDevice::Permissions());
+
+    // Each launch starts the log afresh.
+    makeExecutable(m_game, "#!/bin/sh\necho second\nexit 2\n");
+    QVERIFY(!launcher.start(plan, &context, [&](int s, bool c) { ends.append({s, c}); }));
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 20000);
+    QCOMPARE(readBytes(log), QByteArray("second\n"));
+}
+
+void TestLaunch::runnerText_data()
+{
+    QTest::addColumn<bool>("wrapper"); // split as the wrapper, else parsed as the environment
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected"); // words, or KEY and VALUE alternately
+    QTest::addColumn<QString>("error");        // what the refusal must name; empty when accepted
+
+    QTest::newRow("environment") << false << QStringLiteral(" DXVK_HUD=1  MESA_GL_VERSION_OVERRIDE=\"4.5 compat\" ")
+                                 << words({"DXVK_HUD", "1", "MESA_GL_VERSION_OVERRIDE", "4.5 compat"}) << QString();
+    QTest::newRow("empty values, quote and = inside")
+        << false << QStringLiteral("A= B=\"\" C=x=\"a \\\"q\\\" b\"$HOME")
+        << words({"A", "", "B", "", "C", "x=a \"q\" b$HOME"}) << QString();
+    QTest::newRow("nothing") << false << QStringLiteral("  ") << QStringList{} << QString();
+    QTest::newRow("no equals sign") << false << QStringLiteral("A=1 DXVK_HUD") << QStringList{}
+                                    << QStringLiteral("'DXVK_HUD' is not KEY=VALUE");
+    QTest::newRow("no key") << false << QStringLiteral("=1") << QStringList{} << QStringLiteral("variable name");
+    QTest::newRow("key with a dash") << false << QStringLiteral("A-B=1") << QStringList{}
+                                     << QStringLiteral("'A-B' is not a variable name");
+    QTest::newRow("key starting with a digit")
+        << false << QStringLiteral("1X=1") << QStringList{} << QStringLiteral("'1X' is not a variable name");
+    QTest::newRow("open quote") << false << QStringLiteral("MESA=\"4.5 compat") << QStringList{}
+                                << QStringLiteral("not closed");
+
+    QTest::newRow("wrapper words") << true << QStringLiteral("gamescope -f  --") << words({"gamescope", "-f", "--"})
+                                   << QString();
+    QTest::newRow("wrapper quoting")
+        << true << QStringLiteral("'/opt/my tool' \"x y\"z a\\ b \"\\$HOME\" '$HOME' ~/x")
+        << words({"/opt/my tool", "x yz", "a b", "$HOME", "$HOME", "~/x"}) << QString();
+    QTest::newRow("wrapper open single quote") << true << QStringLiteral("run 'x") << QStringList{}
+                                               << QStringLiteral("single quote is not closed");
+    QTest::newRow("wrapper open double quote") << true << QStringLiteral("run \"x") << QStringList{}
+                                               << QStringLiteral("double quote is not closed");
+}
+
+void TestLaunch::runnerText()
+{
+    QFETCH(bool, wrapper);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, error);
+    QString why;
+    QStringList got;
+    bool accepted = false;
+    if (wrapper) {
+        const std::optional<QStringList> words = splitCommandWords(text, &why);
+        accepted = words.has_value();
+        got = words.value_or(QStringList());
+    } else if (const auto variables = parseEnvironment(text, &why)) {
+        accepted = true;
+        for (const auto& [key, value] : *variables)
+            got << key << value;
+    }
+    QCOMPARE(accepted, error.isEmpty());
+    if (accepted) {
+        QCOMPARE(got, expected);
+    } else {
+        QVERIFY2(why.contains(error), qPrintable(why));
+        // The same text is refused where it would be stored.
+        const QString key = QString::fromLatin1(wrapper ? kLaunchWrapperKey : kLaunchEnvironmentKey);
+        const std::optional<QString> problem = runnerValueProblem(key, text);
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(key) && problem->contains(error), qPrintable(*problem));
+    }
+}
+
+void TestLaunch::prefixFolderAndRunner_data()
+{
+    QTest::addColumn<bool>("inPrefix");   // the game lies in PREFIX/drive_c/
+    QTest::addColumn<bool>("windows");    // the game is a Windows executable
+    QTest::addColumn<QString>("inherited"); // WINEPREFIX in Tolvo's environment, or empty for none
+    QTest::addColumn<QString>("configured");// the WinePrefix setting
+    QTest::addColumn<QString>("expected");  // the game's WINEPREFIX: "<prefix>" for the one holding it
+    QTest::newRow("the game's prefix wins over an inherited one")
+        << true << true << QStringLiteral("/elsewhere/.wine") << QString() << QStringLiteral("<prefix>");
+    QTest::newRow("the game's prefix, nothing inherited") << true << true << QString() << QString()
+                                                          << QStringLiteral("<prefix>");
+    QTest::newRow("the configured prefix wins") << true << true << QStringLiteral("/elsewhere/.wine")
+                                                << QStringLiteral("/chosen/prefix") << QStringLiteral("/chosen/prefix");
+    QTest::newRow("no prefix holds the game: inherited one kept")
+        << false << true << QStringLiteral("/elsewhere/.wine") << QString() << QStringLiteral("/elsewhere/.wine");
+    QTest::newRow("no prefix anywhere: wine's default") << false << true << QString() << QString()
+                                                        << QStringLiteral("<unset>");
+    QTest::newRow("a native game gets no prefix") << false << false << QStringLiteral("/elsewhere/.wine")
+                                                  << QStringLiteral("/chosen/prefix")
+                                                  << QStringLiteral("/elsewhere/.wine");
+}
+
+// The real launcher with a stand-in wine and wrapper on PATH, started from a folder that is not the game's.
+void TestLaunch::prefixFolderAndRunner()
+{
+    QFETCH(bool, inPrefix);
+    QFETCH(bool, windows);
+    QFETCH(QString, inherited);
+    QFETCH(QString, configured);
+    QFETCH(QString, expected);
+    QString folder = m_folder;
+    if (inPrefix)
+        folder = gameInPrefix();
+    else if (windows)
+        useWindowsGame();
+    const QString game = folder + QStringLiteral("System/Varnok.exe");
+    if (!windows)
+        makeStandIn(game);
+    const QString prefix = m_dir->filePath(QStringLiteral("Games/var nok"));
+    if (expected == u"<prefix>")
+        expected = prefix;
+    if (!inherited.isEmpty())
+        qputenv("WINEPREFIX", inherited.toUtf8());
+    makeStandIn(m_bin + QStringLiteral("/wine"));
+    const QString wrapper = m_bin + QStringLiteral("/my wrapper");
+    makeStandIn(wrapper, kPassOn);
+
+    const RunnerSettings runner{QString(), configured, QStringLiteral("DXVK_HUD=1 MESA_GL_VERSION_OVERRIDE=\"4.5 compat\""),
+                                QStringLiteral("'") + wrapper + QStringLiteral("' --flag")};
+    const LaunchPlan plan = planRun(composeCommandLine(sampleOptions(), folder, u'/'), folder, runner, Host::Unix);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    ProcessLauncher launcher;
+    QObject context;
+    QVERIFY(!launcher.start(plan, &context, [](int, bool) {}));
+
+    const QString started = windows ? m_bin + QStringLiteral("/wine") : game;
+    QTRY_VERIFY_WITH_TIMEOUT(standInRun(started).ran, 20000);
+    const StandInRun run = standInRun(started);
+    QCOMPARE(run.cwd, QFileInfo(folder + QStringLiteral("System")).canonicalFilePath());
+    QCOMPARE(run.var(QStringLiteral("WINEPREFIX")), expected);
+    QCOMPARE(run.var(QStringLiteral("DXVK_HUD")), QStringLiteral("1"));
+    QCOMPARE(run.var(QStringLiteral("MESA_GL_VERSION_OVERRIDE")), QStringLiteral("4.5 compat"));
+    QCOMPARE(run.args, windows ? QStringList{game} + kSampleWords : kSampleWords);
+
+    QTRY_VERIFY_WITH_TIMEOUT(standInRun(wrapper).ran, 20000);
+    const QStringList wrapperArgs = QStringList{QStringLiteral("--flag"), windows ? QStringLiteral("wine") : game};
+    QCOMPARE(standInRun(wrapper).args, wrapperArgs + run.args);
+}
+
+// The saved script does what a launch does, wherever it is run from and without WINEPREFIX of its own.
+void TestLaunch::scriptFromAnotherFolder()
+{
+    const QString folder = gameInPrefix();
+    const QString game = folder + QStringLiteral("System/Varnok.exe");
+    const QString wine = m_bin + QStringLiteral("/wine-build");
+    makeStandIn(wine);
+    const QString wrapper = m_bin + QStringLiteral("/wrap");
+    makeStandIn(wrapper, kPassOn);
+    qputenv("WINEPREFIX", "/elsewhere/.wine");
+    const RunnerSettings runner{wine, QString(), QStringLiteral("X=\"it's here\""), QStringLiteral("wrap -v")};
+    const LaunchPlan plan = planRun(composeCommandLine(sampleOptions(), folder, u'/'), folder, runner, Host::Unix);
+    const QString script = m_dir->filePath(QStringLiteral("start.sh"));
+    QCOMPARE(writeLauncherFile(script, plan), std::nullopt);
+
+    QProcess sh;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WINEPREFIX"));
+    sh.setProcessEnvironment(env);
+    sh.setWorkingDirectory(m_dir->path());
+    sh.start(script, {});
+    QVERIFY(sh.waitForFinished(20000));
+    QCOMPARE(sh.exitCode(), 0);
+    const StandInRun run = standInRun(wine);
+    QVERIFY(run.ran);
+    QCOMPARE(run.cwd, QFileInfo(folder + QStringLiteral("System")).canonicalFilePath());
+    QCOMPARE(run.var(QStringLiteral("WINEPREFIX")), m_dir->filePath(QStringLiteral("Games/var nok")));
+    QCOMPARE(run.var(QStringLiteral("X")), QStringLiteral("it's here"));
+    QCOMPARE(run.args, QStringList{game} + kSampleWords);
+    const QStringList wrapperArgs = QStringList{QStringLiteral("-v"), wine, game} + kSampleWords;
+    QCOMPARE(standInRun(wrapper).args, wrapperArgs);
 }
 
 void TestLaunch::scriptStartsWhatLaunchStarts_data()
