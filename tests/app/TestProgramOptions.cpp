@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@ private slots:
     void refusals_data();
     void refusals();
     void launch();
+    void execThroughWrapperAndWine();
     void windowOrCommandLine_data();
     void windowOrCommandLine();
 
@@ -32,18 +35,21 @@ private:
         int exitCode;
         QString out;
         QString err;
+        qint64 pid = 0;
     };
     Run tolvo(const QStringList& args);
     QString storePath() const { return m_config->filePath(QStringLiteral("Tolvo/win.ini")); }
     QString stored(const QString& key);
 
     std::unique_ptr<QTemporaryDir> m_config;
+    QHash<QString, QString> m_env; // set for every run besides the test's own folders
 };
 
 void TestProgramOptions::init()
 {
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
+    m_env.clear();
 }
 
 TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
@@ -55,13 +61,18 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("WINEPREFIX"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), m_config->filePath(QStringLiteral("state")));
+    for (auto it = m_env.cbegin(); it != m_env.cend(); ++it)
+        env.insert(it.key(), it.value());
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TOLVO_EXECUTABLE), args);
+    const qint64 pid = p.processId();
     if (!p.waitForFinished(30000))
         p.kill();
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+            QString::fromUtf8(p.readAllStandardError()), pid};
 }
 
 QString TestProgramOptions::stored(const QString& key)
@@ -84,7 +95,8 @@ void TestProgramOptions::helpAndVersion()
 
     r = tolvo({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
-    for (const char* option : {"--print-command-line", "--show-password", "--launch", "--set", "--version"})
+    for (const char* option :
+         {"--print-command-line", "--print-launch", "--show-password", "--launch", "--exec", "--set", "--version"})
         QVERIFY2(r.out.contains(QLatin1StringView(option)), option);
     QVERIFY(!QFile::exists(storePath())); // asking for help stores nothing
 }
@@ -224,6 +236,18 @@ void TestProgramOptions::refusals_data()
                                          << QStringLiteral("--print-command-line");
     QTest::newRow("launch without a game folder")
         << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("VarnokPath");
+    QTest::newRow("exec without a game folder") << QStringList{QStringLiteral("--exec")} << 1
+                                                << QStringLiteral("VarnokPath");
+    QTest::newRow("launch and exec") << QStringList{QStringLiteral("--launch"), QStringLiteral("--exec")} << 2
+                                     << QStringLiteral("--exec");
+    QTest::newRow("malformed environment")
+        << QStringList{QStringLiteral("--set=levelname=X.vnk"), QStringLiteral("--set=LaunchEnvironment=A=1 DXVK_HUD")}
+        << 1 << QStringLiteral("LaunchEnvironment: 'DXVK_HUD' is not KEY=VALUE");
+    QTest::newRow("environment quote not closed")
+        << QStringList{QStringLiteral("--set=LaunchEnvironment=MESA=\"4.5 compat")} << 1
+        << QStringLiteral("LaunchEnvironment: the double quote in the value of MESA is not closed");
+    QTest::newRow("wrapper quote not closed") << QStringList{QStringLiteral("--set=LaunchWrapper=gamescope '-f")}
+                                              << 1 << QStringLiteral("LaunchWrapper: a single quote is not closed");
 }
 
 void TestProgramOptions::refusals()
@@ -269,6 +293,68 @@ void TestProgramOptions::launch()
     QCOMPARE(missing.exitCode, 1);
     QVERIFY2(missing.err.contains(QStringLiteral("could not be started")) && missing.err.contains(u"Varnok.exe"),
              qPrintable(missing.err));
+}
+
+// A service manager starts tolvo --exec and must supervise the game itself: the same process, through the wrapper
+// and wine as configured with --set, in the game's folder and prefix, ending with the game's status.
+void TestProgramOptions::execThroughWrapperAndWine()
+{
+    QTemporaryDir games;
+    const QString prefix = games.filePath(QStringLiteral("Games/var nok"));
+    const QString folder = prefix + QStringLiteral("/drive_c/Varnok/");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    const QString game = folder + QStringLiteral("System/Varnok.exe");
+    writeBytes(game, QByteArray("MZ\x90\0", 4));
+    const QString bin = games.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    makeStandIn(bin + QStringLiteral("/wine"), "echo 'wine says hello' >&2\nexit 7\n");
+    makeStandIn(bin + QStringLiteral("/wrap"), "shift\nexec \"$@\"\n");
+    m_env.insert(QStringLiteral("PATH"), bin + u':' + qEnvironmentVariable("PATH"));
+    m_env.insert(QStringLiteral("WINEPREFIX"), QStringLiteral("/elsewhere/.wine"));
+
+    Run r = tolvo({QStringLiteral("--set=VarnokPath=") + folder, QStringLiteral("--set=levelname=DMArena"),
+                   QStringLiteral("--set=password=s3cret"),
+                   QStringLiteral("--set=LaunchEnvironment=DXVK_HUD=1 MESA_GL_VERSION_OVERRIDE=\"4.5 compat\""),
+                   QStringLiteral("--set=LaunchWrapper=wrap --flag")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(stored(QStringLiteral("LaunchEnvironment")),
+             QStringLiteral("DXVK_HUD=1 MESA_GL_VERSION_OVERRIDE=\"4.5 compat\""));
+    QCOMPARE(stored(QStringLiteral("LaunchWrapper")), QStringLiteral("wrap --flag"));
+
+    // The game's own line is unchanged; the whole command holds the rest, the password masked unless asked.
+    r = tolvo({QStringLiteral("--print-command-line")});
+    QCOMPARE(r.out, game + QStringLiteral(" DMArena?password=****** \n"));
+    const QString whole = QStringLiteral("cd '%1System' && WINEPREFIX='%2' DXVK_HUD='1' "
+                                         "MESA_GL_VERSION_OVERRIDE='4.5 compat' 'wrap' '--flag' 'wine' '%3' ")
+                              .arg(folder, prefix, game);
+    r = tolvo({QStringLiteral("--print-launch")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, whole + QStringLiteral("'DMArena?password=******'\n"));
+    r = tolvo({QStringLiteral("--print-launch"), QStringLiteral("--show-password")});
+    QCOMPARE(r.out, whole + QStringLiteral("'DMArena?password=s3cret'\n"));
+
+    r = tolvo({QStringLiteral("--exec")});
+    QCOMPARE(r.exitCode, 7);
+    QCOMPARE(r.err, QStringLiteral("wine says hello\n")); // the game's output goes where Tolvo's went
+    const StandInRun wrapper = standInRun(bin + QStringLiteral("/wrap"));
+    const StandInRun wine = standInRun(bin + QStringLiteral("/wine"));
+    QVERIFY(wrapper.ran && wine.ran);
+    QCOMPARE(wrapper.pid, r.pid);
+    QCOMPARE(wine.pid, r.pid);
+    QCOMPARE(wrapper.args, (QStringList{QStringLiteral("--flag"), QStringLiteral("wine"), game,
+                                        QStringLiteral("DMArena?password=s3cret")}));
+    QCOMPARE(wine.args, (QStringList{game, QStringLiteral("DMArena?password=s3cret")}));
+    QCOMPARE(wine.cwd, QFileInfo(folder + QStringLiteral("System")).canonicalFilePath());
+    QCOMPARE(wine.var(QStringLiteral("WINEPREFIX")), prefix);
+    QCOMPARE(wine.var(QStringLiteral("DXVK_HUD")), QStringLiteral("1"));
+    QCOMPARE(wine.var(QStringLiteral("MESA_GL_VERSION_OVERRIDE")), QStringLiteral("4.5 compat"));
+
+    // A wrapper that is not there is named before anything is replaced.
+    QCOMPARE(tolvo({QStringLiteral("--set=LaunchWrapper=no-such-wrapper")}).exitCode, 0);
+    r = tolvo({QStringLiteral("--exec")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("no-such-wrapper")), qPrintable(r.err));
 }
 
 // Qt's own options, with one dash or two, still open the window; everything else with two dashes is ours.
