@@ -1,16 +1,22 @@
 #include "Fakes.h"
 #include "TestFiles.h"
 
+#include "app/LaunchLog.h"
+#include "ini/IniAccess.h"
 #include "options/PreferenceStore.h"
 #include "ui/LaunchCommands.h"
 #include "ui/MainWindow.h"
+#include "ui/RunnerDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,8 +34,10 @@ private slots:
     void launch();
     void unsavedEditsCancelTheLaunch();
     void failureRestoresAndExplains();
-    void earlyEndShowsTheLog_data();
-    void earlyEndShowsTheLog();
+    void failureShowsTheLogs_data();
+    void failureShowsTheLogs();
+    void lateFailureThroughWine();
+    void runnerDialog();
     void saveScript();
     void saveScriptCancelledOrFailing();
     void closeOnLaunchStored();
@@ -57,7 +65,9 @@ void TestLaunchCommands::init()
     m_folder = m_dir->filePath(QStringLiteral("Game Folder")) + u'/';
     QVERIFY(QDir().mkpath(m_folder + QStringLiteral("System")));
     writeBytes(m_folder + QStringLiteral("System/Varnok.exe"), "#!/bin/sh\n");
-    QFile::remove(PreferenceStore().file());
+    // Every row starts from no preferences at all, runner settings included.
+    QFile::remove(configFolder() + QStringLiteral("/win.ini"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
 
     m_prompts = new FakePrompts;
     m_launcher = new FakeLauncher;
@@ -74,6 +84,7 @@ void TestLaunchCommands::cleanup()
     delete m_window;
     delete m_prompts;
     delete m_launcher;
+    qunsetenv("XDG_STATE_HOME");
     m_dir.reset();
 }
 
@@ -104,8 +115,10 @@ void TestLaunchCommands::launch()
     QCOMPARE(startedWhenOffered, closeOnLaunch ? 0 : -1);
     QVERIFY(m_window->isMinimized());
     QCOMPARE(m_window->isVisible(), !closeOnLaunch);
-    // Only a Tolvo that stays can tell about a game that fails at once.
+    // Only a Tolvo that stays can tell about a game that fails.
     QCOMPARE(bool(m_launcher->onFailure), !closeOnLaunch);
+    // The game runs in its System folder.
+    QCOMPARE(m_launcher->plans.constFirst().workingDirectory, m_folder + QStringLiteral("System"));
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
@@ -135,29 +148,36 @@ void TestLaunchCommands::failureRestoresAndExplains()
     QVERIFY(m_prompts->calls[0].text.contains(QStringLiteral("Install wine")));
 }
 
-void TestLaunchCommands::earlyEndShowsTheLog_data()
+void TestLaunchCommands::failureShowsTheLogs_data()
 {
     QTest::addColumn<QString>("logOption");
     QTest::addColumn<QString>("logFile"); // below the System folder, or empty for none
-    QTest::newRow("default log") << QString() << QStringLiteral("Varnok.log");
-    QTest::newRow("LOG= file") << QStringLiteral("mine.log") << QStringLiteral("mine.log");
-    QTest::newRow("no log") << QString() << QString();
+    QTest::addColumn<bool>("writtenByThisRun");
+    QTest::newRow("default log") << QString() << QStringLiteral("Varnok.log") << true;
+    QTest::newRow("LOG= file") << QStringLiteral("mine.log") << QStringLiteral("mine.log") << true;
+    QTest::newRow("log of an earlier run") << QString() << QStringLiteral("Varnok.log") << false;
+    QTest::newRow("no log") << QString() << QString() << false;
 }
 
-void TestLaunchCommands::earlyEndShowsTheLog()
+void TestLaunchCommands::failureShowsTheLogs()
 {
     QFETCH(QString, logOption);
     QFETCH(QString, logFile);
+    QFETCH(bool, writtenByThisRun);
     setText("LOGfile", logOption);
-    if (!logFile.isEmpty()) {
-        QByteArray log;
-        for (int i = 1; i <= 30; ++i)
-            log += "entry " + QByteArray::number(i) + "\r\n";
-        writeBytes(m_folder + QStringLiteral("System/") + logFile, log);
-    }
+    QByteArray log;
+    for (int i = 1; i <= 30; ++i)
+        log += "entry " + QByteArray::number(i) + "\r\n";
+    const QString gameLog = m_folder + QStringLiteral("System/") + logFile;
+    if (!logFile.isEmpty() && !writtenByThisRun)
+        writeBytes(gameLog, log);
     action("LaunchVarnok")->trigger();
     QVERIFY(m_window->isMinimized());
     QVERIFY(m_launcher->onFailure);
+    if (!logFile.isEmpty() && writtenByThisRun)
+        writeBytes(gameLog, log);
+    QVERIFY(QDir().mkpath(QFileInfo(launchLogPath()).path()));
+    writeBytes(launchLogPath(), "wine: starting\nerr:module:import_dll Library MSVCRT.dll not found\n");
     m_launcher->onFailure(3, false);
 
     QVERIFY(!m_window->isMinimized());
@@ -165,11 +185,141 @@ void TestLaunchCommands::earlyEndShowsTheLog()
     QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
     const QString text = m_prompts->calls[0].text;
     QVERIFY2(text.contains(QStringLiteral("status 3")), qPrintable(text));
-    QCOMPARE(text.contains(QStringLiteral("entry 30")), !logFile.isEmpty());
-    QCOMPARE(text.contains(QStringLiteral("entry 21\n")), !logFile.isEmpty());
+    QVERIFY2(text.contains(m_folder + QStringLiteral("System/Varnok.exe")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("run through wine")), qPrintable(text)); // a native game here
+    QVERIFY2(text.contains(launchLogPath()) && text.contains(QStringLiteral("Library MSVCRT.dll not found")),
+             qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("entry 30")), writtenByThisRun);
+    QCOMPARE(text.contains(QStringLiteral("entry 21\n")), writtenByThisRun);
     QVERIFY(!text.contains(QStringLiteral("entry 20\n")));
-    if (!logFile.isEmpty())
+    if (writtenByThisRun)
         QVERIFY2(text.contains(logFile), qPrintable(text));
+}
+
+// The real launcher, a Windows game in its own prefix and a stand-in wine that fails well after the start, as wine
+// does when a part of it is missing: the window comes back and tells it in wine's words.
+void TestLaunchCommands::lateFailureThroughWine()
+{
+    const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
+    const QString folder = prefix + QStringLiteral("/drive_c/Varnok/");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    writeBytes(folder + QStringLiteral("System/Varnok.exe"), QByteArray("MZ\x90\0", 4));
+    const QString bin = m_dir->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    makeStandIn(bin + QStringLiteral("/wine"), "sleep 2\necho 'it looks like wine32 is missing' >&2\nexit 1\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
+    FakePrompts prompts;
+    ProcessLauncher launcher;
+    MainWindow window(prompts, launcher);
+    qobject_cast<QLineEdit*>(window.control(QStringLiteral("VarnokPath")))->setText(folder);
+    window.show();
+    window.action(QStringLiteral("LaunchVarnok"))->trigger();
+    QVERIFY(prompts.calls.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(standInRun(bin + QStringLiteral("/wine")).ran, 20000);
+    QCOMPARE(standInRun(bin + QStringLiteral("/wine")).var(QStringLiteral("WINEPREFIX")), prefix);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.calls.size(), 1, 20000);
+    QCOMPARE(prompts.calls[0].kind, QStringLiteral("critical"));
+    const QString text = prompts.calls[0].text;
+    for (const QString& part : {folder + QStringLiteral("System/Varnok.exe"), QStringLiteral("run through wine"),
+                                QStringLiteral("status 1"), QStringLiteral("it looks like wine32 is missing")})
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(!window.isMinimized());
+}
+
+void TestLaunchCommands::runnerDialog()
+{
+    writeBytes(m_folder + QStringLiteral("System/Varnok.exe"), QByteArray("MZ\x90\0", 4));
+    setText("password", QStringLiteral("s3cret"));
+    auto* commandLine = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
+    QVERIFY(commandLine);
+    const QString line = commandLine->toPlainText();
+    action("Runner")->trigger();
+    auto* dialog = m_window->findChild<RunnerDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+
+    // Every field has a label that names it and takes it the focus from the keyboard.
+    const QStringList keys = {QStringLiteral("WineCommand"), QStringLiteral("WinePrefix"),
+                              QStringLiteral("LaunchEnvironment"), QStringLiteral("LaunchWrapper")};
+    QHash<QString, QLineEdit*> fields;
+    for (const QString& key : keys) {
+        fields.insert(key, dialog->findChild<QLineEdit*>(key));
+        QVERIFY2(fields.value(key), qPrintable(key));
+    }
+    auto* command = dialog->findChild<QPlainTextEdit*>(QStringLiteral("RunnerCommand"));
+    QVERIFY(command);
+    QSet<QWidget*> labelled;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->buddy()) {
+            QVERIFY2(label->text().contains(u'&'), qPrintable(label->text()));
+            labelled.insert(label->buddy());
+        }
+    }
+    for (QLineEdit* field : fields)
+        QVERIFY2(labelled.contains(field) && (field->focusPolicy() & Qt::TabFocus), qPrintable(field->objectName()));
+    QVERIFY(labelled.contains(command) && (command->focusPolicy() & Qt::TabFocus));
+
+    // The whole command follows the fields.
+    const QString game = m_folder + QStringLiteral("System/Varnok.exe");
+    fields.value(QStringLiteral("WineCommand"))->setText(QStringLiteral("/opt/wine 9/bin/wine"));
+    fields.value(QStringLiteral("WinePrefix"))->setText(QStringLiteral("/games/prefix"));
+    fields.value(QStringLiteral("LaunchWrapper"))->setText(QStringLiteral("gamemoderun"));
+    fields.value(QStringLiteral("LaunchEnvironment"))->setText(QStringLiteral("DXVK_HUD"));
+    QVERIFY2(command->toPlainText().contains(QStringLiteral("'DXVK_HUD' is not KEY=VALUE")),
+             qPrintable(command->toPlainText()));
+    // Malformed text is refused with a message; the dialog stays and nothing is stored.
+    dialog->accept();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
+    QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("LaunchEnvironment")),
+             qPrintable(m_prompts->calls[0].text));
+    QVERIFY(dialog->isVisible());
+    const PreferenceStore store;
+    QCOMPARE(store.readText(QStringLiteral("LaunchWrapper")), QString());
+
+    // The password stays masked in what the dialog shows.
+    fields.value(QStringLiteral("LaunchEnvironment"))->setText(QStringLiteral("DXVK_HUD=1 A=\"b c\""));
+    QCOMPARE(command->toPlainText(),
+             QStringLiteral("cd '%1System' && WINEPREFIX='/games/prefix' DXVK_HUD='1' A='b c' 'gamemoderun' "
+                            "'/opt/wine 9/bin/wine' '%2' '?password=******'")
+                 .arg(m_folder, game));
+    QTest::keyClick(fields.value(QStringLiteral("LaunchWrapper")), Qt::Key_Return);
+    QTRY_VERIFY(!m_window->findChild<RunnerDialog*>());
+    QCOMPARE(store.readText(QStringLiteral("WineCommand")), QStringLiteral("/opt/wine 9/bin/wine"));
+    QCOMPARE(store.readText(QStringLiteral("WinePrefix")), QStringLiteral("/games/prefix"));
+    QCOMPARE(store.readText(QStringLiteral("LaunchEnvironment")), QStringLiteral("DXVK_HUD=1 A=\"b c\""));
+    QCOMPARE(store.readText(QStringLiteral("LaunchWrapper")), QStringLiteral("gamemoderun"));
+    // The command line box keeps the game's own line.
+    QCOMPARE(commandLine->toPlainText(), line);
+
+    // Launch starts what the dialog showed.
+    action("LaunchVarnok")->trigger();
+    QCOMPARE(m_launcher->started.size(), 1);
+    const QStringList words = {QStringLiteral("gamemoderun"), QStringLiteral("/opt/wine 9/bin/wine"), game,
+                               QStringLiteral("?password=s3cret")};
+    QCOMPARE(m_launcher->started[0], words);
+    const QList<std::pair<QString, QString>> variables = {
+        {QStringLiteral("WINEPREFIX"), QStringLiteral("/games/prefix")},
+        {QStringLiteral("DXVK_HUD"), QStringLiteral("1")},
+        {QStringLiteral("A"), QStringLiteral("b c")}};
+    QCOMPARE(m_launcher->plans[0].environment, variables);
+    m_window->showNormal();
+
+    // Opened again, the dialog shows what is stored; Escape leaves it unchanged.
+    action("Runner")->trigger();
+    dialog = m_window->findChild<RunnerDialog*>();
+    QVERIFY(dialog);
+    const RunnerSettings stored{QStringLiteral("/opt/wine 9/bin/wine"), QStringLiteral("/games/prefix"),
+                                QStringLiteral("DXVK_HUD=1 A=\"b c\""), QStringLiteral("gamemoderun")};
+    QCOMPARE(dialog->settings(), stored);
+    auto* wrapper = dialog->findChild<QLineEdit*>(QStringLiteral("LaunchWrapper"));
+    wrapper->setText(QStringLiteral("mangohud"));
+    QTest::keyClick(wrapper, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->findChild<RunnerDialog*>());
+    QCOMPARE(store.readText(QStringLiteral("LaunchWrapper")), QStringLiteral("gamemoderun"));
 }
 
 void TestLaunchCommands::saveScript()
@@ -185,8 +335,8 @@ void TestLaunchCommands::saveScript()
     QCOMPARE(request.pattern, QStringLiteral("*.sh"));
     QCOMPARE(request.mode, Prompts::FileMode::Save);
     QCOMPARE(QDir(request.folder), QDir(m_folder + QStringLiteral("System")));
-    QCOMPARE(readBytes(script),
-             "#!/bin/sh\nexec '" + m_folder.toUtf8() + "System/Varnok.exe' '?password=p&ss'\\''w'\n");
+    QCOMPARE(readBytes(script), "#!/bin/sh\ncd '" + m_folder.toUtf8() + "System' || exit 1\nexec '" +
+                                    m_folder.toUtf8() + "System/Varnok.exe' '?password=p&ss'\\''w'\n");
     QVERIFY(QFileInfo(script).isExecutable());
 }
 
