@@ -466,6 +466,9 @@ void TestLaunch::prefixFolderAndRunner_data()
 // The real launcher with a stand-in wine and wrapper on PATH, started from a folder that is not the game's.
 void TestLaunch::prefixFolderAndRunner()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("stand-ins for wine are shell scripts");
+#else
     QFETCH(bool, inPrefix);
     QFETCH(bool, windows);
     QFETCH(QString, inherited);
@@ -508,11 +511,15 @@ void TestLaunch::prefixFolderAndRunner()
     QTRY_VERIFY_WITH_TIMEOUT(standInRun(wrapper).ran, 20000);
     const QStringList wrapperArgs = QStringList{QStringLiteral("--flag"), windows ? QStringLiteral("wine") : game};
     QCOMPARE(standInRun(wrapper).args, wrapperArgs + run.args);
+#endif
 }
 
 // The saved script does what a launch does, wherever it is run from and without WINEPREFIX of its own.
 void TestLaunch::scriptFromAnotherFolder()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("stand-ins for wine are shell scripts");
+#else
     const QString folder = gameInPrefix();
     const QString game = folder + QStringLiteral("System/Varnok.exe");
     const QString wine = m_bin + QStringLiteral("/wine-build");
@@ -541,6 +548,7 @@ void TestLaunch::scriptFromAnotherFolder()
     QCOMPARE(run.args, QStringList{game} + kSampleWords);
     const QStringList wrapperArgs = QStringList{QStringLiteral("-v"), wine, game} + kSampleWords;
     QCOMPARE(standInRun(wrapper).args, wrapperArgs);
+#endif
 }
 
 void TestLaunch::scriptStartsWhatLaunchStarts_data()

@@ -299,6 +299,9 @@ void TestProgramOptions::launch()
 // and wine as configured with --set, in the game's folder and prefix, ending with the game's status.
 void TestProgramOptions::execThroughWrapperAndWine()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("stand-ins for wine are shell scripts");
+#else
     QTemporaryDir games;
     const QString prefix = games.filePath(QStringLiteral("Games/var nok"));
     const QString folder = prefix + QStringLiteral("/drive_c/Varnok/");
@@ -355,6 +358,7 @@ void TestProgramOptions::execThroughWrapperAndWine()
     r = tolvo({QStringLiteral("--exec")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("no-such-wrapper")), qPrintable(r.err));
+#endif
 }
 
 // Qt's own options, with one dash or two, still open the window; everything else with two dashes is ours.

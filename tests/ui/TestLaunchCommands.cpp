@@ -200,6 +200,9 @@ void TestLaunchCommands::failureShowsTheLogs()
 // does when a part of it is missing: the window comes back and tells it in wine's words.
 void TestLaunchCommands::lateFailureThroughWine()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("wine and the runner settings belong to Linux and macOS");
+#else
     const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
     const QString folder = prefix + QStringLiteral("/drive_c/Varnok/");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
@@ -227,10 +230,14 @@ void TestLaunchCommands::lateFailureThroughWine()
                                 QStringLiteral("status 1"), QStringLiteral("it looks like wine32 is missing")})
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY(!window.isMinimized());
+#endif
 }
 
 void TestLaunchCommands::runnerDialog()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("wine and the runner settings belong to Linux and macOS");
+#else
     writeBytes(m_folder + QStringLiteral("System/Varnok.exe"), QByteArray("MZ\x90\0", 4));
     setText("password", QStringLiteral("s3cret"));
     auto* commandLine = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
@@ -320,6 +327,7 @@ void TestLaunchCommands::runnerDialog()
     QTest::keyClick(wrapper, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->findChild<RunnerDialog*>());
     QCOMPARE(store.readText(QStringLiteral("LaunchWrapper")), QStringLiteral("gamemoderun"));
+#endif
 }
 
 void TestLaunchCommands::saveScript()
