@@ -1,5 +1,6 @@
 #include "app/BatchExport.h"
 
+#include "app/Runner.h"
 #include "ini/FileSystem.h"
 
 #include <QFile>
@@ -47,7 +48,7 @@ QByteArray launcherFileContent(const LaunchPlan& plan)
     for (const auto& [key, value] : plan.environment)
         script += QStringLiteral("export ") + key + u'=' + shellQuoted(value) + u'\n';
     QString line = QStringLiteral("exec");
-    for (const QString& word : plan.wrapper + QStringList{plan.program} + plan.arguments)
+    for (const QString& word : commandWords(plan))
         line += u' ' + shellQuoted(word);
     return script.toLocal8Bit() + line.toLocal8Bit() + '\n';
 }

@@ -1,4 +1,5 @@
 #include "app/Exec.h"
+#include "app/Runner.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,7 @@
 
 QString execPlan(const LaunchPlan& plan)
 {
-    const QStringList words = plan.wrapper + QStringList{plan.program} + plan.arguments;
+    const QStringList words = commandWords(plan);
     const QString& first = words.constFirst();
     // Resolved before the change of folder, which would change what a relative path names.
     const QString program =

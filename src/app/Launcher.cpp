@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "app/LaunchLog.h"
+#include "app/Runner.h"
 
 #include <QDir>
 #include <QObject>
@@ -31,7 +32,7 @@ void prepare(QProcess& process, const LaunchPlan& plan, const QString& log)
         return;
     }
 #endif
-    QStringList words = plan.wrapper + QStringList{plan.program} + plan.arguments;
+    QStringList words = commandWords(plan);
     process.setProgram(words.takeFirst());
     process.setArguments(words);
 }
