@@ -22,7 +22,7 @@ struct LaunchPlan {
     bool throughWine = false; // elsewhere: the game begins with the Windows executable signature "MZ"
     QString workingDirectory; // the game's System folder: the game names its other files relative to it
     // Set from the runner settings (Runner.h) elsewhere than on Windows:
-    QStringList wrapper;                           // words started before the program, such as "gamemoderun"
+    QStringList wrapper;                            // words started before the program, such as "gamemoderun"
     QList<std::pair<QString, QString>> environment; // variables set for the game, in order, over the inherited ones
     QString runnerProblem;                          // why the runner settings cannot be used; empty when they can
 };

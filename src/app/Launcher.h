@@ -19,7 +19,8 @@ public:
     // Nothing when the program started, otherwise why it could not be started. With `onFailure`, the program is
     // watched for as long as it runs, and `onFailure` runs in `context`'s thread whenever it fails, unless `context`
     // is gone; without it the program is left alone entirely.
-    virtual std::optional<QString> start(const LaunchPlan& plan, QObject* context = nullptr, Failure onFailure = {}) = 0;
+    virtual std::optional<QString> start(const LaunchPlan& plan, QObject* context = nullptr,
+                                         Failure onFailure = {}) = 0;
 };
 
 // Starts the plan's words (wrapper, program, arguments) in the plan's folder with its variables added. The game's

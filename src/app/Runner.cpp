@@ -86,9 +86,8 @@ std::optional<QList<EnvironmentVariable>> parseEnvironment(const QString& text, 
                 error, QStringLiteral("'%1' is not KEY=VALUE (a value with blanks goes in double quotes)").arg(key));
         if (!isVariableName(key))
             return refuse<QList<EnvironmentVariable>>(
-                error,
-                QStringLiteral("'%1' is not a variable name (letters, digits and _, not starting with a digit)")
-                    .arg(key));
+                error, QStringLiteral("'%1' is not a variable name (letters, digits and _, not starting with a digit)")
+                           .arg(key));
         ++i; // '='
         QString value;
         while (i < n && !isBlank(text.at(i))) {
@@ -199,8 +198,8 @@ void applyRunner(LaunchPlan& plan, const RunnerSettings& runner)
     QString error;
     const std::optional<QStringList> wrapper = splitCommandWords(runner.wrapper, &error);
     if (!wrapper) {
-        plan.runnerProblem = QStringLiteral("The wrapper command cannot be read: %1. Change it under Options, Runner.")
-                                 .arg(error);
+        plan.runnerProblem =
+            QStringLiteral("The wrapper command cannot be read: %1. Change it under Options, Runner.").arg(error);
         return;
     }
     const std::optional<QList<EnvironmentVariable>> variables = parseEnvironment(runner.environment, &error);

@@ -1,8 +1,8 @@
 #include "TestFiles.h"
 
 #include "app/BatchExport.h"
-#include "app/LaunchPlan.h"
 #include "app/LaunchLog.h"
+#include "app/LaunchPlan.h"
 #include "app/Launcher.h"
 #include "app/Runner.h"
 #include "options/CommandLine.h"
@@ -336,8 +336,8 @@ void TestLaunch::failure_data()
     QTest::newRow("late failure on stderr")
         << QByteArray("#!/bin/sh\necho out\nsleep 2\necho 'it looks like wine32 is missing' >&2\nexit 1\n") << 1
         << false << QByteArray("out\nit looks like wine32 is missing\n");
-    QTest::newRow("success is not reported") << QByteArray("#!/bin/sh\necho fine >&2\n") << -1 << false
-                                             << QByteArray("fine\n");
+    QTest::newRow("success is not reported")
+        << QByteArray("#!/bin/sh\necho fine >&2\n") << -1 << false << QByteArray("fine\n");
 }
 
 void TestLaunch::failure()
@@ -401,13 +401,12 @@ void TestLaunch::runnerText_data()
 
     QTest::newRow("wrapper words") << true << QStringLiteral("gamescope -f  --") << words({"gamescope", "-f", "--"})
                                    << QString();
-    QTest::newRow("wrapper quoting")
-        << true << QStringLiteral("'/opt/my tool' \"x y\"z a\\ b \"\\$HOME\" '$HOME' ~/x")
-        << words({"/opt/my tool", "x yz", "a b", "$HOME", "$HOME", "~/x"}) << QString();
-    QTest::newRow("wrapper open single quote") << true << QStringLiteral("run 'x") << QStringList{}
-                                               << QStringLiteral("single quote is not closed");
-    QTest::newRow("wrapper open double quote") << true << QStringLiteral("run \"x") << QStringList{}
-                                               << QStringLiteral("double quote is not closed");
+    QTest::newRow("wrapper quoting") << true << QStringLiteral("'/opt/my tool' \"x y\"z a\\ b \"\\$HOME\" '$HOME' ~/x")
+                                     << words({"/opt/my tool", "x yz", "a b", "$HOME", "$HOME", "~/x"}) << QString();
+    QTest::newRow("wrapper open single quote")
+        << true << QStringLiteral("run 'x") << QStringList{} << QStringLiteral("single quote is not closed");
+    QTest::newRow("wrapper open double quote")
+        << true << QStringLiteral("run \"x") << QStringList{} << QStringLiteral("double quote is not closed");
 }
 
 void TestLaunch::runnerText()
@@ -443,24 +442,24 @@ void TestLaunch::runnerText()
 
 void TestLaunch::prefixFolderAndRunner_data()
 {
-    QTest::addColumn<bool>("inPrefix");   // the game lies in PREFIX/drive_c/
-    QTest::addColumn<bool>("windows");    // the game is a Windows executable
-    QTest::addColumn<QString>("inherited"); // WINEPREFIX in Tolvo's environment, or empty for none
-    QTest::addColumn<QString>("configured");// the WinePrefix setting
-    QTest::addColumn<QString>("expected");  // the game's WINEPREFIX: "<prefix>" for the one holding it
+    QTest::addColumn<bool>("inPrefix");      // the game lies in PREFIX/drive_c/
+    QTest::addColumn<bool>("windows");       // the game is a Windows executable
+    QTest::addColumn<QString>("inherited");  // WINEPREFIX in Tolvo's environment, or empty for none
+    QTest::addColumn<QString>("configured"); // the WinePrefix setting
+    QTest::addColumn<QString>("expected");   // the game's WINEPREFIX: "<prefix>" for the one holding it
     QTest::newRow("the game's prefix wins over an inherited one")
         << true << true << QStringLiteral("/elsewhere/.wine") << QString() << QStringLiteral("<prefix>");
-    QTest::newRow("the game's prefix, nothing inherited") << true << true << QString() << QString()
-                                                          << QStringLiteral("<prefix>");
+    QTest::newRow("the game's prefix, nothing inherited")
+        << true << true << QString() << QString() << QStringLiteral("<prefix>");
     QTest::newRow("the configured prefix wins") << true << true << QStringLiteral("/elsewhere/.wine")
                                                 << QStringLiteral("/chosen/prefix") << QStringLiteral("/chosen/prefix");
     QTest::newRow("no prefix holds the game: inherited one kept")
         << false << true << QStringLiteral("/elsewhere/.wine") << QString() << QStringLiteral("/elsewhere/.wine");
-    QTest::newRow("no prefix anywhere: wine's default") << false << true << QString() << QString()
-                                                        << QStringLiteral("<unset>");
-    QTest::newRow("a native game gets no prefix") << false << false << QStringLiteral("/elsewhere/.wine")
-                                                  << QStringLiteral("/chosen/prefix")
-                                                  << QStringLiteral("/elsewhere/.wine");
+    QTest::newRow("no prefix anywhere: wine's default")
+        << false << true << QString() << QString() << QStringLiteral("<unset>");
+    QTest::newRow("a native game gets no prefix")
+        << false << false << QStringLiteral("/elsewhere/.wine") << QStringLiteral("/chosen/prefix")
+        << QStringLiteral("/elsewhere/.wine");
 }
 
 // The real launcher with a stand-in wine and wrapper on PATH, started from a folder that is not the game's.
@@ -491,7 +490,8 @@ void TestLaunch::prefixFolderAndRunner()
     const QString wrapper = m_bin + QStringLiteral("/my wrapper");
     makeStandIn(wrapper, kPassOn);
 
-    const RunnerSettings runner{QString(), configured, QStringLiteral("DXVK_HUD=1 MESA_GL_VERSION_OVERRIDE=\"4.5 compat\""),
+    const RunnerSettings runner{QString(), configured,
+                                QStringLiteral("DXVK_HUD=1 MESA_GL_VERSION_OVERRIDE=\"4.5 compat\""),
                                 QStringLiteral("'") + wrapper + QStringLiteral("' --flag")};
     const LaunchPlan plan = planRun(composeCommandLine(sampleOptions(), folder, u'/'), folder, runner, Host::Unix);
     QVERIFY(QDir::setCurrent(m_dir->path()));

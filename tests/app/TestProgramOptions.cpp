@@ -236,8 +236,8 @@ void TestProgramOptions::refusals_data()
                                          << QStringLiteral("--print-command-line");
     QTest::newRow("launch without a game folder")
         << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("VarnokPath");
-    QTest::newRow("exec without a game folder") << QStringList{QStringLiteral("--exec")} << 1
-                                                << QStringLiteral("VarnokPath");
+    QTest::newRow("exec without a game folder")
+        << QStringList{QStringLiteral("--exec")} << 1 << QStringLiteral("VarnokPath");
     QTest::newRow("launch and exec") << QStringList{QStringLiteral("--launch"), QStringLiteral("--exec")} << 2
                                      << QStringLiteral("--exec");
     QTest::newRow("malformed environment")
@@ -246,8 +246,8 @@ void TestProgramOptions::refusals_data()
     QTest::newRow("environment quote not closed")
         << QStringList{QStringLiteral("--set=LaunchEnvironment=MESA=\"4.5 compat")} << 1
         << QStringLiteral("LaunchEnvironment: the double quote in the value of MESA is not closed");
-    QTest::newRow("wrapper quote not closed") << QStringList{QStringLiteral("--set=LaunchWrapper=gamescope '-f")}
-                                              << 1 << QStringLiteral("LaunchWrapper: a single quote is not closed");
+    QTest::newRow("wrapper quote not closed") << QStringList{QStringLiteral("--set=LaunchWrapper=gamescope '-f")} << 1
+                                              << QStringLiteral("LaunchWrapper: a single quote is not closed");
 }
 
 void TestProgramOptions::refusals()
