@@ -99,6 +99,15 @@ QString OptionReactions::storedPassword()
     return readPlayerPassword(m_store, m_secrets);
 }
 
+void OptionReactions::restore(const LaunchField& field)
+{
+    const QString name = field.controlName();
+    if (field.kind == FieldKind::Check)
+        setControl({name, {}, m_store.readChecked(field.keyName())});
+    else
+        setControl({name, name == kPassword ? storedPassword() : m_store.readText(field.keyName())});
+}
+
 void OptionReactions::store(const QString& control)
 {
     const LaunchField* field = findLaunchField(control);
@@ -145,13 +154,18 @@ void OptionReactions::apply(const QList<OptionEdit>& edits)
 {
     // Setting a control runs its own reaction when the value changes; the store is brought in line either way.
     for (const OptionEdit& edit : edits) {
-        QWidget* control = m_window.control(edit.control);
-        if (auto* check = qobject_cast<QCheckBox*>(control))
-            check->setChecked(edit.checked);
-        else if (auto* line = qobject_cast<QLineEdit*>(control))
-            line->setText(edit.text);
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            combo->setEditText(edit.text);
+        setControl(edit);
         store(edit.control);
     }
+}
+
+void OptionReactions::setControl(const OptionEdit& edit)
+{
+    QWidget* control = m_window.control(edit.control);
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        check->setChecked(edit.checked);
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(edit.text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setEditText(edit.text);
 }

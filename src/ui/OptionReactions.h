@@ -36,6 +36,8 @@ public:
     // the service, and the file keeps an empty text in its place.
     QString storedPassword();
 
+    // Sets a field to its stored value, the password from wherever it is kept; its reaction runs if that changes it.
+    void restore(const LaunchField& field);
     // Stores a field under its key in its stored form.
     void store(const QString& control);
     // Rebuilds the Command Line box from all fields, the password masked.
@@ -44,6 +46,7 @@ public:
 private:
     void react(const LaunchField& field);
     void apply(const QList<OptionEdit>& edits);
+    void setControl(const OptionEdit& edit);
     void updatePasswordToolTip();
 
     MainWindow& m_window;

@@ -7,7 +7,6 @@
 #include "ui/OptionReactions.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +23,25 @@ void addItemsKeepingText(QComboBox& combo, const QStringList& items)
     combo.addItems(items);
     combo.setCurrentIndex(-1); // adding to an empty list would choose its first item
     combo.setEditText(text);
+}
+
+// A list is filled before its field is restored: the stored text need not be one of its items, and adding items to an
+// empty list must not choose one. The skin list is refilled from the package restored before it.
+void fillList(QComboBox& combo, ChoiceList list, const MainWindow& window, const QString& gameFolder)
+{
+    if (list != ChoiceList::PackageSkins) {
+        addItemsKeepingText(combo, fixedChoices(list));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(combo);
+        const QString text = combo.currentText();
+        combo.clear();
+        combo.setEditText(text);
+    }
+    const QString package = qobject_cast<QLineEdit*>(window.control(QStringLiteral("SkinPack")))->text();
+    if (!package.isEmpty())
+        addItemsKeepingText(combo, readSkinList(gameFolder, package));
 }
 
 } // namespace
@@ -53,50 +71,14 @@ bool startUp(MainWindow& window, SecretStore* secrets)
     folder.settle();
 
     // Each key is read when its turn comes: a reaction that ran before may have changed it (the server address
-    // stores "Index.vnk" as the level, "?listen" stores "-server" as off).
-    auto restore = [&](const char* control) {
-        const LaunchField& field = *findLaunchField(QString::fromLatin1(control));
-        QWidget* widget = window.control(field.controlName());
-        if (field.kind == FieldKind::Check) {
-            qobject_cast<QCheckBox*>(widget)->setChecked(prefs.readChecked(field.keyName()));
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->setEditText(prefs.readText(field.keyName()));
-        } else {
-            const QString text =
-                field.controlName() == u"password" ? reactions.storedPassword() : prefs.readText(field.keyName());
-            qobject_cast<QLineEdit*>(widget)->setText(text);
-        }
-    };
-    for (const char* control :
-         {"server_site_name_com", "levelname", "teleportername", "playername", "password", "team", "SkinPack"})
-        restore(control);
-    addItemsKeepingText(*qobject_cast<QComboBox*>(window.control(QStringLiteral("defaultplayer"))),
-                        defaultPlayerChoices());
-    restore("defaultplayer");
-    addItemsKeepingText(*qobject_cast<QComboBox*>(window.control(QStringLiteral("game"))), gameChoices());
-    restore("game");
-    restore("listen");
-
-    // The skin list is refilled without choosing an entry: the stored skin is restored next.
-    auto* skin = qobject_cast<QComboBox*>(window.control(QStringLiteral("skin")));
-    {
-        const QSignalBlocker quiet(skin);
-        const QString text = skin->currentText();
-        skin->clear();
-        skin->setEditText(text);
+    // stores "Index.vnk" as the level, "?listen" stores "-server" as off). Users expect every option back, the file
+    // and network options as well.
+    for (const LaunchField* field : restoreOrder()) {
+        if (field->list != ChoiceList::None)
+            fillList(*qobject_cast<QComboBox*>(window.control(field->controlName())), field->list, window,
+                     folder.folder());
+        reactions.restore(*field);
     }
-    const QString package = qobject_cast<QLineEdit*>(window.control(QStringLiteral("SkinPack")))->text();
-    if (!package.isEmpty())
-        addItemsKeepingText(*skin, readSkinList(folder.folder(), package));
-    restore("skin");
-
-    for (const LaunchField& field : launchFields()) {
-        if (field.frame == OptionFrame::Commands && field.kind == FieldKind::Check)
-            restore(field.control);
-    }
-    // Users expect every option back, the file and network options as well.
-    for (const char* control : {"LOGfile", "INIfile", "READINIfile", "PORT", "MULTIHOME"})
-        restore(control);
     reactions.refreshCmdLine();
 
     for (int i = 0; i < 32; ++i) {
