@@ -118,7 +118,7 @@ QWidget* createWidget(const ControlDef& def, QWidget* parent)
 
 } // namespace
 
-MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
+MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secrets, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_launcher(launcher)
 {
     setObjectName(QStringLiteral("Tolvo"));
@@ -148,7 +148,7 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
     };
     hooks.confirmUnsavedEdits = [this] { return m_settings->confirmDiscardOrSave(); };
     m_launchCommands->setHooks(std::move(hooks));
-    m_optionReactions = new OptionReactions(*this);
+    m_optionReactions = new OptionReactions(*this, secrets);
     m_gameFolder = new GameFolderLocator(*this, m_prompts, *m_optionReactions);
     new OptionPickers(*this, m_prompts, *m_optionReactions, *m_gameFolder);
     nameCommandLineControls(*this);

@@ -12,6 +12,7 @@ class Launcher;
 class LaunchCommands;
 class OptionReactions;
 class Prompts;
+class SecretStore;
 class QAction;
 class QKeySequence;
 class QTabWidget;
@@ -22,7 +23,9 @@ class SettingsCommands;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent = nullptr);
+    // `secrets` keeps the player password where a secret service runs; null keeps it in the preference file. It must
+    // outlive the window, whose reactions use it up to the end.
+    MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secrets = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     QAction* action(const QString& name) const { return m_actions.value(name); }

@@ -40,7 +40,9 @@ CurrentLaunch currentLaunch(const MainWindow& window)
     return launch;
 }
 
-OptionReactions::OptionReactions(MainWindow& window) : QObject(&window), m_window(window)
+// The password goes to the secret service when one runs, else to the preference file. Null: the file.
+OptionReactions::OptionReactions(MainWindow& window, SecretStore* secrets)
+    : QObject(&window), m_window(window), m_secrets(secrets)
 {
     for (const LaunchField& field : launchFields()) {
         QWidget* control = window.control(field.controlName());
@@ -64,12 +66,6 @@ OptionReactions::OptionReactions(MainWindow& window) : QObject(&window), m_windo
         if (auto* edit = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(name))))
             edit->setEchoMode(QLineEdit::Password);
     }
-    updatePasswordToolTip();
-}
-
-void OptionReactions::setSecretStore(SecretStore* secrets)
-{
-    m_secrets = secrets;
     updatePasswordToolTip();
 }
 

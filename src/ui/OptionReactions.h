@@ -25,12 +25,10 @@ CurrentLaunch currentLaunch(const MainWindow& window);
 class OptionReactions : public QObject {
     Q_OBJECT
 public:
-    explicit OptionReactions(MainWindow& window);
+    OptionReactions(MainWindow& window, SecretStore* secrets);
 
     const PreferenceStore& preferences() const { return m_store; }
 
-    // The password goes to the secret service when one runs, else to the preference file. Null: the file.
-    void setSecretStore(SecretStore* secrets);
     bool keepsPasswordInPreferences() const;
     // The stored password. A password left in the preference file from a run without a secret service moves into
     // the service, and the file keeps an empty text in its place.

@@ -46,12 +46,11 @@ void fillList(QComboBox& combo, ChoiceList list, const MainWindow& window, const
 
 } // namespace
 
-bool startUp(MainWindow& window, SecretStore* secrets)
+bool startUp(MainWindow& window)
 {
     OptionReactions& reactions = *window.optionReactions();
     GameFolderLocator& folder = *window.gameFolderLocator();
     const PreferenceStore& prefs = reactions.preferences();
-    reactions.setSecretStore(secrets);
 
     window.tabs()->setCurrentIndex(0);
     for (const char* name : {"Batch", "LaunchVarnok"})

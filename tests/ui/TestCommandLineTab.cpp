@@ -91,7 +91,7 @@ private:
     void startInGame(const QByteArray& more = {})
     {
         storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + more);
-        QVERIFY(startUp(*m_window, nullptr));
+        QVERIFY(startUp(*m_window));
         m_prompts->calls.clear();
     }
     void makeFile(const QString& path, const QByteArray& bytes = "x")
@@ -179,7 +179,7 @@ void TestCommandLineTab::startUpRestores()
     QFETCH(QStringList, store);
     QFETCH(QString, tail);
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + stored);
-    QVERIFY(startUp(*m_window, nullptr));
+    QVERIFY(startUp(*m_window));
 
     QVERIFY(m_prompts->calls.isEmpty()); // the stored folder holds the game: no dialog
     QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + m_game);
@@ -244,7 +244,7 @@ void TestCommandLineTab::firstRun()
         m_prompts->fileAnswers.append(answer.startsWith(u"Varnok") ? answer : m_dir->filePath(answer));
     m_prompts->askAnswers = messageAnswers;
 
-    QCOMPARE(startUp(*m_window, nullptr), started);
+    QCOMPARE(startUp(*m_window), started);
     QVERIFY(!m_window->isVisible());
     const FakePrompts::Call& dialog = m_prompts->calls.first();
     QCOMPARE(dialog.kind, QStringLiteral("pickFile"));
@@ -293,7 +293,7 @@ void TestCommandLineTab::quitKeepsStoredFolder()
     }
     m_prompts->askAnswers = messageAnswers;
 
-    QVERIFY(!startUp(*m_window, nullptr));
+    QVERIFY(!startUp(*m_window));
     QCOMPARE(pref("VarnokPath"), stored);
 }
 
@@ -500,7 +500,9 @@ void TestCommandLineTab::passwordMaskedAndKept()
     secrets.available = service;
     secrets.refuseWrites = refuses;
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\npassword=old pw\n");
-    QVERIFY(startUp(*m_window, &secrets));
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    QVERIFY(startUp(*m_window));
 
     QLineEdit* password = edit("password");
     QCOMPARE(password->text(), QStringLiteral("old pw"));
@@ -524,8 +526,8 @@ void TestCommandLineTab::passwordMaskedAndKept()
 
     // The next run finds it where it was kept.
     delete m_window;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
-    QVERIFY(startUp(*m_window, &secrets));
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    QVERIFY(startUp(*m_window));
     QCOMPARE(edit("password")->text(), QStringLiteral("s3cret!"));
 }
 
@@ -648,7 +650,7 @@ void TestCommandLineTab::pickersWithTheCurrentFolderAsGameFolder()
 {
     // A first run started inside the game folder keeps the empty folder text: the game lies below the current folder.
     QVERIFY(QDir::setCurrent(m_game));
-    QVERIFY(startUp(*m_window, nullptr));
+    QVERIFY(startUp(*m_window));
     QCOMPARE(edit("VarnokPath")->text(), QString());
     m_prompts->calls.clear();
 
@@ -804,7 +806,7 @@ void TestCommandLineTab::printedLineMatchesWindow()
     QCOMPARE(program.exitCode(), 0);
     const QString printed = QString::fromUtf8(program.readAllStandardOutput());
 
-    QVERIFY(startUp(*m_window, nullptr));
+    QVERIFY(startUp(*m_window));
     QCOMPARE(printed, line() + u'\n');
 }
 
