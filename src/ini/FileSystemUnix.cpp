@@ -455,6 +455,19 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     return ReadStatus::Ok;
 }
 
+bool restrictToOwner(const QString& path, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return errno == ENOENT || setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
+    if ((st.st_mode & 077) == 0)
+        return true;
+    if (::chmod(name.constData(), st.st_mode & 07700) != 0)
+        return setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
+    return true;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
 {
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
