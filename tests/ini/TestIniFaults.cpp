@@ -47,6 +47,26 @@ struct Run {
 
 using Modifier = std::function<void()>;
 
+// The tool where another user can run it. The build may lie below a folder only its owner may enter (a checkout in
+// /root or in a folder made by mktemp -d), so root, whose runs become nobody, runs a copy in a folder that everyone
+// may enter. The tool links the INI engine statically and needs nothing else beside it.
+QString toolPath()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral(TOLVO_INI_TOOL);
+    static QTemporaryDir folder;
+    static const QString copy = [] {
+        const QString path = folder.filePath(QStringLiteral("tolvo-ini"));
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (!QFile::copy(QStringLiteral(TOLVO_INI_TOOL), path) || !QFile::setPermissions(path, everyone) ||
+            !QFile::setPermissions(folder.path(), everyone))
+            qFatal("cannot copy tolvo-ini to %s", qPrintable(folder.path()));
+        return path;
+    }();
+    return copy;
+}
+
 Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifier& modifier = {},
             const QString& workingDir = {})
 {
@@ -55,7 +75,7 @@ Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifie
         p.setChildProcessModifier(modifier);
     if (!workingDir.isEmpty())
         p.setWorkingDirectory(workingDir);
-    p.start(QStringLiteral(TOLVO_INI_TOOL), args);
+    p.start(toolPath(), args);
     p.write(input);
     p.closeWriteChannel();
     if (!p.waitForFinished(20000)) {
@@ -78,6 +98,23 @@ void becomeNobody()
     if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
         ::_exit(127);
 }
+
+// Whether root can become nobody here: a user namespace that maps root alone (some containers) has no other user.
+bool otherUserExists()
+{
+    static const bool exists = [] {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            becomeNobody();
+            ::_exit(0);
+        }
+        int status = 0;
+        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }();
+    return exists;
+}
+
+constexpr char kNoOtherUser[] = "root cannot become nobody (65534) here: no other user to run the tool as";
 
 // The size of files the child may write: writing beyond it fails with EFBIG ("File too large"), as a full disk fails
 // with ENOSPC, without the need of a full disk or root. SIGXFSZ would kill the child instead.
@@ -312,6 +349,8 @@ void TestIniFaults::writableFileInUnwritableFolder()
     if (isRoot()) {
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        if (!otherUserExists())
+            QSKIP(kNoOtherUser);
         as = becomeNobody;
     } else {
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
@@ -337,6 +376,8 @@ void TestIniFaults::newFileInUnwritableFolderFails()
     Modifier as;
     if (isRoot()) {
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        if (!otherUserExists())
+            QSKIP(kNoOtherUser);
         as = becomeNobody;
     } else {
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
@@ -394,6 +435,8 @@ void TestIniFaults::keepsOwnerAndGroupAsRoot()
     QCOMPARE(st.st_mode & 07777, mode_t(06640));
     QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
     // Its owner can still read it.
+    if (!otherUserExists())
+        QSKIP(kNoOtherUser);
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
     const Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")}, {}, becomeNobody);
     QCOMPARE(r.exitCode, 0);
@@ -417,6 +460,8 @@ void TestIniFaults::anotherUsersFileKeepsItsOwner()
 {
     if (!isRoot())
         QSKIP("needs a file of another user: run as root");
+    if (!otherUserExists())
+        QSKIP(kNoOtherUser);
     // nobody may write root's file, and create files in the folder, but a replacement would be nobody's.
     for (const mode_t folderMode : {mode_t(0777), mode_t(01777)}) {
         QTemporaryDir dir;
@@ -676,8 +721,11 @@ void TestIniFaults::getReportsReadFailures()
     } else if (kind == u"unreadable") {
         writeBytes(file, "[s]\r\nk=secret\r\n");
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0) == 0);
-        if (isRoot())
+        if (isRoot()) {
+            if (!otherUserExists())
+                QSKIP(kNoOtherUser);
             as = becomeNobody;
+        }
     } else if (kind == u"folder") {
         QVERIFY(QDir().mkdir(file));
     } else if (kind == u"loop") {
