@@ -11,6 +11,8 @@
 #include "ui/SettingsCommands.h"
 #include "ui/StartUp.h"
 
+#include "OneByOne.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -117,12 +117,6 @@ SettingsValues readSettings(const QString& file, QString* error)
     return decodeAll([&](const SettingKey& key) { return batch.read(key.section, key.key); });
 }
 
-SettingsValues readSettingsOneByOne(const QString& file)
-{
-    return decodeAll(
-        [&](const SettingKey& key) { return ReadIniValue(key.section, key.key, file, EightBit::Windows1252); });
-}
-
 QList<IniWrite> settingsWrites(const SettingsValues& values, QStringList* unformed)
 {
     QList<IniWrite> writes;
@@ -164,23 +158,6 @@ SaveOutcome saveSettings(const SettingsValues& values, const QString& target, co
     outcome.result = result.ok() ? batch.commit() : result;
     if (!outcome.result.ok())
         outcome.copied = false;
-    return outcome;
-}
-
-SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& target, const QString& gameFolder)
-{
-    SaveOutcome outcome;
-    if (!isGameSettingsFile(gameFolder, target)) {
-        QByteArray content;
-        if (readCopySource(gameFolder, &content, &outcome.copyError))
-            outcome.copied = writeFileAtomically(target, content, &outcome.copyError);
-    }
-    IniResult result;
-    for (const IniWrite& write : settingsWrites(values, &outcome.unformed)) {
-        result = firstFailure(
-            result, WriteIniValue(write.section, write.key, toGameBytes(write.value), target, EightBit::Windows1252));
-    }
-    outcome.result = result;
     return outcome;
 }
 

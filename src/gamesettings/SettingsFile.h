@@ -36,10 +36,8 @@ QString unwritableCharacters(QStringView text);
 
 // Reads all settings keys; a control whose value cannot be decoded is missing from the result (it keeps its value).
 // A file that exists but cannot be read gives no values at all, so that no control is blanked, and its reason in
-// `error`; a missing file reads as one without any of the keys. The batch form reads the file once; the other reads
-// it once per key.
+// `error`; a missing file reads as one without any of the keys. The file is read once.
 SettingsValues readSettings(const QString& file, QString* error = nullptr);
-SettingsValues readSettingsOneByOne(const QString& file);
 
 // The writes that saving `values` makes, in order: the 171 keys, each bot's class key (when its skin names one)
 // between its skill and its skin. A control missing from `values` counts as empty or clear. A value that cannot be
@@ -55,9 +53,8 @@ struct SaveOutcome {
 };
 
 // Saves into `target`: unless it is the game's own settings file, it is first replaced by a copy of that file; then
-// the keys are written. The batch form reads and writes once; the other copies the file and writes key by key.
+// the keys are written. The file is read and written once.
 SaveOutcome saveSettings(const SettingsValues& values, const QString& target, const QString& gameFolder);
-SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& target, const QString& gameFolder);
 
 // The copy step of a save drops whatever only the old target held, so its previous content is kept beside it as
 // NAME.bak (one generation, replaced on the next save). Nothing to keep (no target yet, or the target is the game's

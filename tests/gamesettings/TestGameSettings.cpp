@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "OneByOne.h"
 #include "TestFiles.h"
 
 namespace {

@@ -39,12 +39,7 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNogroup = 65534;
 
-struct Run {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
+using Run = ProcessRun;
 using Modifier = std::function<void()>;
 
 // The tool where another user can run it. The build may lie below a folder only its owner may enter (a checkout in
@@ -70,21 +65,12 @@ QString toolPath()
 Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifier& modifier = {},
             const QString& workingDir = {})
 {
-    QProcess p;
-    if (modifier)
-        p.setChildProcessModifier(modifier);
-    if (!workingDir.isEmpty())
-        p.setWorkingDirectory(workingDir);
-    p.start(toolPath(), args);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
-        return {-1, {}, "timed out"};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return runProcess(toolPath(), args, input, [&](QProcess& p) {
+        if (modifier)
+            p.setChildProcessModifier(modifier);
+        if (!workingDir.isEmpty())
+            p.setWorkingDirectory(workingDir);
+    });
 }
 
 bool isRoot()
@@ -206,16 +192,6 @@ int rawEntries(const QByteArray& folder)
         count += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
     ::closedir(d);
     return count;
-}
-
-QByteArray utf16le(const QString& text)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
 }
 
 // About 12 KB of settings, larger than the limit the full-disk tests set.

@@ -3,6 +3,7 @@
 
 #include "ini/IniFile.h"
 #include "ini/IniModel.h"
+#include "TestFiles.h"
 
 #include <QList>
 #include <QRandomGenerator>
@@ -48,16 +49,6 @@ QByteArray randomFile(QRandomGenerator& rng)
         }
         if (i + 1 < lines || rng.bounded(2))
             out += pick(rng, kEols);
-    }
-    return out;
-}
-
-QByteArray utf16le(const QByteArray& ascii)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (char c : ascii) {
-        out.append(c);
-        out.append('\0');
     }
     return out;
 }

@@ -1,5 +1,5 @@
 #include "FakeSecrets.h"
-#include "Fakes.h"
+#include "TestWindow.h"
 #include "TestFiles.h"
 
 #include "ini/IniAccess.h"
@@ -25,7 +25,7 @@
 
 // The Command Line tab through the real window: fakes answer for the user, a temporary game folder stands in for
 // the game, and every check looks at the controls, the preference file on disk and the composed line.
-class TestCommandLineTab : public QObject {
+class TestCommandLineTab : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -102,9 +102,6 @@ private:
 
     QTemporaryDir* m_dir = nullptr;
     QString m_game; // the game folder, with its trailing separator
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
 };
 
 void TestCommandLineTab::init()
@@ -127,16 +124,12 @@ void TestCommandLineTab::init()
     QDir().mkpath(m_dir->filePath(QStringLiteral("elsewhere")));
     QVERIFY(QDir::setCurrent(m_dir->filePath(QStringLiteral("elsewhere"))));
     qputenv("WINEPREFIX", m_dir->filePath(QStringLiteral("wine")).toUtf8());
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
+    makeWindow();
 }
 
 void TestCommandLineTab::cleanup()
 {
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
     delete m_dir;
 }
 
@@ -711,10 +704,7 @@ void TestCommandLineTab::fileNamePickersAndClearButtons()
 void TestCommandLineTab::clickIntoFieldOpensPicker()
 {
     startInGame();
-    m_window->show();
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(showActive());
     const struct {
         const char* field;
         const char* title;

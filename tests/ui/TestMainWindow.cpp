@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "TestWindow.h"
 
 #include "app/GameFolder.h"
 #include "options/LaunchOptions.h"
@@ -195,7 +195,7 @@ QString lineDiff(const QStringList& expected, const QStringList& actual, int lim
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -216,28 +216,17 @@ private slots:
     void smallButtonsAreNotHelpButtons();
 
 private:
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
 };
 
 void TestMainWindow::init()
 {
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
-    m_window->show();
-    // Without a window manager (bare Xvfb) nothing gives a new window the focus: ask for it.
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    makeWindow();
+    QVERIFY(showActive());
 }
 
 void TestMainWindow::cleanup()
 {
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
 }
 
 void TestMainWindow::windowAsListed()

@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "TestWindow.h"
 #include "TestFiles.h"
 
 #include "ini/IniAccess.h"
@@ -22,21 +22,11 @@
 
 namespace {
 
-const QString kData = QStringLiteral(TOLVO_TEST_DATA);
 
 // A copy of the test game folder that a test may change, and a place for other files beside it.
 struct Game {
     QTemporaryDir dir;
-    Game()
-    {
-        QDirIterator it(kData + QStringLiteral("/game"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = folder() + QDir(kData + QStringLiteral("/game")).relativeFilePath(source);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(source, target);
-        }
-    }
+    Game() { copyFixtureGame(folder()); }
     QString folder() const { return dir.filePath(QStringLiteral("game")) + u'/'; }
     QString own() const { return folder() + QStringLiteral("System/Varnok.ini"); }
     QString outside(const QString& name) const { return dir.filePath(name); }
@@ -55,7 +45,7 @@ bool hasLine(const QString& path, const QByteArray& line)
 
 } // namespace
 
-class TestSettingsTabs : public QObject {
+class TestSettingsTabs : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -102,30 +92,20 @@ private:
     void openFile(const QString& path);
 
     Game* m_game = nullptr;
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
 };
 
 void TestSettingsTabs::init()
 {
     m_game = new Game;
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
+    makeWindow();
     edit(QStringLiteral("VarnokPath"))->setText(m_game->folder());
     m_window->tabs()->setCurrentIndex(1);
-    m_window->show();
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(showActive());
 }
 
 void TestSettingsTabs::cleanup()
 {
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
     delete m_game;
 }
 
