@@ -4,10 +4,6 @@
 #include "ini/IniAccess.h"
 
 #include <QFileInfo>
-#ifdef Q_OS_WIN
-#include <QStringDecoder>
-#include <QStringEncoder>
-#endif
 
 namespace {
 
@@ -48,35 +44,6 @@ IniResult firstFailure(const IniResult& current, const IniResult& next)
 
 } // namespace
 
-QString fromGameBytes(QByteArrayView bytes)
-{
-#ifdef Q_OS_WIN
-    QStringDecoder decoder(QStringConverter::System);
-    return decoder.decode(bytes);
-#else
-    return decodeWindows1252(bytes);
-#endif
-}
-
-QByteArray toGameBytes(QStringView text)
-{
-#ifdef Q_OS_WIN
-    QStringEncoder encoder(QStringConverter::System);
-    return encoder.encode(text);
-#else
-    return encodeWindows1252(text);
-#endif
-}
-
-QString gameCodePageName()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("the system's ANSI code page");
-#else
-    return QStringLiteral("Windows-1252");
-#endif
-}
-
 QString unwritableCharacters(QStringView text)
 {
     QString found;
@@ -108,7 +75,7 @@ bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar 
 
 SettingsValues readSettings(const QString& file, QString* error)
 {
-    const IniBatch batch(file, EightBit::Windows1252);
+    const IniBatch batch(file, gameCodePage());
     if (batch.loadFailed()) {
         if (error)
             *error = batch.loadError();
@@ -142,7 +109,7 @@ QList<IniWrite> settingsWrites(const SettingsValues& values, QStringList* unform
 SaveOutcome saveSettings(const SettingsValues& values, const QString& target, const QString& gameFolder)
 {
     SaveOutcome outcome;
-    IniBatch batch(target, EightBit::Windows1252);
+    IniBatch batch(target, gameCodePage());
     if (!isGameSettingsFile(gameFolder, target)) {
         QByteArray content;
         if (readCopySource(gameFolder, &content, &outcome.copyError)) {

@@ -1,6 +1,7 @@
 #include "ini/TextCodec.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <array>
 
@@ -53,20 +54,68 @@ QByteArray encodeWindows1252(QStringView text)
     return out;
 }
 
+EightBit gameCodePage()
+{
+#ifdef Q_OS_WIN
+    return EightBit::SystemAnsi;
+#else
+    return EightBit::Windows1252;
+#endif
+}
+
+QString gameCodePageName()
+{
+    return gameCodePage() == EightBit::Windows1252 ? QStringLiteral("Windows-1252")
+                                                   : QStringLiteral("the system's ANSI code page");
+}
+
+QString fromGameBytes(QByteArrayView bytes)
+{
+    return decode8(bytes, gameCodePage());
+}
+
+QByteArray toGameBytes(QStringView text)
+{
+    return encode8(text, gameCodePage());
+}
+
 QString decode8(QByteArrayView bytes, EightBit form)
 {
-    return form == EightBit::Utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+    switch (form) {
+    case EightBit::Utf8:
+        return QString::fromUtf8(bytes);
+    case EightBit::Windows1252:
+        return decodeWindows1252(bytes);
+    case EightBit::SystemAnsi:
+        break;
+    }
+    return QStringDecoder(QStringConverter::System).decode(bytes);
 }
 
 QByteArray encode8(QStringView text, EightBit form)
 {
-    return form == EightBit::Utf8 ? text.toUtf8() : encodeWindows1252(text);
+    switch (form) {
+    case EightBit::Utf8:
+        return text.toUtf8();
+    case EightBit::Windows1252:
+        return encodeWindows1252(text);
+    case EightBit::SystemAnsi:
+        break;
+    }
+    return QStringEncoder(QStringConverter::System).encode(text);
 }
 
 std::optional<QString> decode8Exact(QByteArrayView bytes, EightBit form)
 {
     if (form == EightBit::Windows1252)
         return decodeWindows1252(bytes);
+    if (form == EightBit::SystemAnsi) {
+        QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        QString text = decoder(bytes);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    }
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder(bytes);

@@ -8,7 +8,7 @@ SettingsValues readSettingsOneByOne(const QString& file)
     SettingsValues values;
     const QList<SettingKey>& keys = settingKeys();
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QByteArray stored = ReadIniValue(keys[i].section, keys[i].key, file, EightBit::Windows1252);
+        const QByteArray stored = ReadIniValue(keys[i].section, keys[i].key, file, gameCodePage());
         values.set(i, decodeSetting(keys[i].encoding, fromGameBytes(stored)));
     }
     return values;
@@ -34,7 +34,7 @@ SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& ta
     }
     for (const IniWrite& write : settingsWrites(values, &outcome.unformed)) {
         const IniResult result =
-            WriteIniValue(write.section, write.key, toGameBytes(write.value), target, EightBit::Windows1252);
+            WriteIniValue(write.section, write.key, toGameBytes(write.value), target, gameCodePage());
         if (outcome.result.ok())
             outcome.result = result;
     }
