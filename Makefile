@@ -1,7 +1,7 @@
 # Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
 BUILD ?= build
 PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libxcb1-dev fonts-dejavu-core xvfb xauth \
-	desktop-file-utils appstream dpkg-dev file
+	desktop-file-utils appstream dpkg-dev file lintian clang-format
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test bench package fuzz clean
