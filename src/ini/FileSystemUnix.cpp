@@ -460,7 +460,8 @@ bool restrictToOwner(const QString& path, QString* error)
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::stat(name.constData(), &st) != 0)
-        return errno == ENOENT || setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
+        return errno == ENOENT ||
+               setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
     if ((st.st_mode & 077) == 0)
         return true;
     if (::chmod(name.constData(), st.st_mode & 07700) != 0)

@@ -7,14 +7,14 @@
 #include "ui/AboutBox.h"
 #include "ui/AccessibleNames.h"
 #include "ui/AppIcon.h"
+#include "ui/GameFolderLocator.h"
 #include "ui/LaunchCommands.h"
 #include "ui/NumberPair.h"
-#include "ui/SettingsCommands.h"
-#include "ui/SettingsTabs.h"
-#include "ui/GameFolderLocator.h"
 #include "ui/OptionPickers.h"
 #include "ui/OptionReactions.h"
 #include "ui/PreferenceBusyNotice.h"
+#include "ui/SettingsCommands.h"
+#include "ui/SettingsTabs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -115,8 +115,7 @@ void OptionReactions::store(const QString& control)
     else if (control == kPassword) {
         writePlayerPassword(m_store, m_secrets, fieldText(widget));
         updatePasswordToolTip();
-    }
-    else
+    } else
         m_store.writeText(field->keyName(), fieldText(widget));
 }
 

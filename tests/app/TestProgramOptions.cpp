@@ -223,12 +223,24 @@ void TestProgramOptions::passwordFileMadePrivate_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("expectStored"); // under "password" in the file afterwards
-    QTest::newRow("--set, no service") << "set" << "pw" << "pw";
-    QTest::newRow("window, no service") << "none" << "pw" << "pw";
-    QTest::newRow("window, service refuses") << "refused" << "pw" << "pw";
-    QTest::newRow("window, service takes it") << "service" << "pw" << "<absent>";
-    QTest::newRow("--set, empty password") << "set" << "" << "<absent>";
-    QTest::newRow("window, empty password") << "none" << "" << "";
+    QTest::newRow("--set, no service") << "set"
+                                       << "pw"
+                                       << "pw";
+    QTest::newRow("window, no service") << "none"
+                                        << "pw"
+                                        << "pw";
+    QTest::newRow("window, service refuses") << "refused"
+                                             << "pw"
+                                             << "pw";
+    QTest::newRow("window, service takes it") << "service"
+                                              << "pw"
+                                              << "<absent>";
+    QTest::newRow("--set, empty password") << "set"
+                                           << ""
+                                           << "<absent>";
+    QTest::newRow("window, empty password") << "none"
+                                            << ""
+                                            << "";
 }
 
 void TestProgramOptions::passwordFileMadePrivate()

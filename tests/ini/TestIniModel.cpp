@@ -1,9 +1,9 @@
 // Holds the INI engine against a deliberately simple model of the same rules (a list of lines, searched from the
 // top on every call) on many generated files and edits.
 
+#include "TestFiles.h"
 #include "ini/IniFile.h"
 #include "ini/IniModel.h"
-#include "TestFiles.h"
 
 #include <QList>
 #include <QRandomGenerator>

@@ -128,32 +128,71 @@ void TestOptions::applyOptionEdit_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("text field") << "" << "team" << "Red" << false << "team=Red" << "team";
-    QTest::newRow("same text runs nothing") << "team=Red" << "team" << "Red" << false << "team=Red" << "";
-    QTest::newRow("emptied text") << "team=Red" << "team" << "" << false << "" << "team";
-    QTest::newRow("combo field") << "" << "game" << "VarnokI.TeamGame" << false << "game=VarnokI.TeamGame"
+    QTest::newRow("text field") << ""
+                                << "team"
+                                << "Red" << false << "team=Red"
+                                << "team";
+    QTest::newRow("same text runs nothing") << "team=Red"
+                                            << "team"
+                                            << "Red" << false << "team=Red"
+                                            << "";
+    QTest::newRow("emptied text") << "team=Red"
+                                  << "team"
+                                  << "" << false << ""
+                                  << "team";
+    QTest::newRow("combo field") << ""
+                                 << "game"
+                                 << "VarnokI.TeamGame" << false << "game=VarnokI.TeamGame"
                                  << "game";
-    QTest::newRow("address resets the level")
-        << "levelname=Lvl2.vnk" << "server_site_name_com" << "ab" << false
-        << "server_site_name_com=ab|levelname=Index.vnk" << "levelname server_site_name_com";
-    QTest::newRow("emptied address resets the level")
-        << "server_site_name_com=ab|levelname=Lvl2.vnk" << "server_site_name_com" << "" << false
-        << "levelname=Index.vnk" << "levelname server_site_name_com";
+    QTest::newRow("address resets the level") << "levelname=Lvl2.vnk"
+                                              << "server_site_name_com"
+                                              << "ab" << false << "server_site_name_com=ab|levelname=Index.vnk"
+                                              << "levelname server_site_name_com";
+    QTest::newRow("emptied address resets the level") << "server_site_name_com=ab|levelname=Lvl2.vnk"
+                                                      << "server_site_name_com"
+                                                      << "" << false << "levelname=Index.vnk"
+                                                      << "levelname server_site_name_com";
     QTest::newRow("level already Index.vnk is stored again")
-        << "levelname=Index.vnk" << "server_site_name_com" << "a" << false
-        << "server_site_name_com=a|levelname=Index.vnk" << "levelname server_site_name_com";
-    QTest::newRow("level leaves the address") << "server_site_name_com=ab" << "levelname" << "Lvl2.vnk" << false
-                                              << "server_site_name_com=ab|levelname=Lvl2.vnk" << "levelname";
-    QTest::newRow("listen clears server") << "+server" << "listen" << "" << true << "+listen" << "listen server";
-    QTest::newRow("listen stores a clear server") << "" << "listen" << "" << true << "+listen" << "listen server";
-    QTest::newRow("server clears listen") << "+listen" << "server" << "" << true << "+server" << "server listen";
-    QTest::newRow("clearing listen leaves server")
-        << "+listen|+server" << "listen" << "" << false << "+server" << "listen";
-    QTest::newRow("clearing server leaves listen")
-        << "+listen|+server" << "server" << "" << false << "+listen" << "server";
-    QTest::newRow("switch") << "" << "nosound" << "" << true << "+nosound" << "nosound";
-    QTest::newRow("same state runs nothing") << "+nosound" << "nosound" << "" << true << "+nosound" << "";
-    QTest::newRow("unknown control") << "team=Red" << "Team" << "Blue" << false << "team=Red" << "";
+        << "levelname=Index.vnk"
+        << "server_site_name_com"
+        << "a" << false << "server_site_name_com=a|levelname=Index.vnk"
+        << "levelname server_site_name_com";
+    QTest::newRow("level leaves the address") << "server_site_name_com=ab"
+                                              << "levelname"
+                                              << "Lvl2.vnk" << false << "server_site_name_com=ab|levelname=Lvl2.vnk"
+                                              << "levelname";
+    QTest::newRow("listen clears server") << "+server"
+                                          << "listen"
+                                          << "" << true << "+listen"
+                                          << "listen server";
+    QTest::newRow("listen stores a clear server") << ""
+                                                  << "listen"
+                                                  << "" << true << "+listen"
+                                                  << "listen server";
+    QTest::newRow("server clears listen") << "+listen"
+                                          << "server"
+                                          << "" << true << "+server"
+                                          << "server listen";
+    QTest::newRow("clearing listen leaves server") << "+listen|+server"
+                                                   << "listen"
+                                                   << "" << false << "+server"
+                                                   << "listen";
+    QTest::newRow("clearing server leaves listen") << "+listen|+server"
+                                                   << "server"
+                                                   << "" << false << "+listen"
+                                                   << "server";
+    QTest::newRow("switch") << ""
+                            << "nosound"
+                            << "" << true << "+nosound"
+                            << "nosound";
+    QTest::newRow("same state runs nothing") << "+nosound"
+                                             << "nosound"
+                                             << "" << true << "+nosound"
+                                             << "";
+    QTest::newRow("unknown control") << "team=Red"
+                                     << "Team"
+                                     << "Blue" << false << "team=Red"
+                                     << "";
 }
 
 void TestOptions::applyOptionEdit()

@@ -1,6 +1,6 @@
 #include "FakeSecrets.h"
-#include "TestWindow.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 #include "ini/IniAccess.h"
 #include "ui/MainWindow.h"

@@ -1,5 +1,5 @@
-#include "TestWindow.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 #include "app/LaunchLog.h"
 #include "ini/IniAccess.h"

@@ -1,5 +1,5 @@
-#include "TestWindow.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 #include "ini/IniAccess.h"
 #include "ui/MainWindow.h"
@@ -21,7 +21,6 @@
 #include <QTest>
 
 namespace {
-
 
 // A copy of the test game folder that a test may change, and a place for other files beside it.
 struct Game {
