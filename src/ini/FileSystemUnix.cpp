@@ -571,9 +571,8 @@ void removeStaleTemps(const QByteArray& target)
         if (!entryName.startsWith(prefix) || entryName.size() == prefix.size())
             continue;
         const QByteArray suffix = entryName.mid(prefix.size());
-        const bool ours = std::all_of(suffix.begin(), suffix.end(), [](char c) {
-            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-        });
+        const bool ours = std::all_of(suffix.begin(), suffix.end(),
+                                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
         struct stat st;
         if (ours && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == ::geteuid())

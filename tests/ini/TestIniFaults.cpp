@@ -1134,9 +1134,9 @@ void TestIniFaults::staleTemporaryFilesAreRemoved()
     writeBytes(file, "[s]\r\nk=v\r\n");
     const QStringList stale = {QStringLiteral(".s.ini.tolvo-1x9zq"), QStringLiteral(".s.ini.tolvo-0")};
     const QStringList kept = {QStringLiteral(".other.ini.tolvo-1x9zq"), // another file's
-                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"),  // not the pattern
-                              QStringLiteral(".s.ini.tolvo-"),            // nor this
-                              QStringLiteral(".s.ini.tolvo-link")};      // a link, not a file
+                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"), // not the pattern
+                              QStringLiteral(".s.ini.tolvo-"),          // nor this
+                              QStringLiteral(".s.ini.tolvo-link")};     // a link, not a file
     for (const QString& name : stale + kept.mid(0, 3))
         writeBytes(dir.filePath(name), "[s]\r\nk=old copy\r\n");
     QVERIFY(QFile::link(file, dir.filePath(kept[3])));
@@ -1174,8 +1174,8 @@ void TestIniFaults::secretNeverTakesAWiderMode()
     writeBytes(file, "#!/bin/sh\nexec true\n");
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0755) == 0);
     if (hardLinked)
-        QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(file + QStringLiteral("2")).constData()) ==
-                0);
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(file + QStringLiteral("2")).constData()) == 0);
     QString error;
     QVERIFY2(writeFileAtomically(file, "#!/bin/sh\nexec game --password=secret\n", &error, NewFileAccess::Secret),
              qPrintable(error));
