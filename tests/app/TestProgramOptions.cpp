@@ -27,6 +27,8 @@ private slots:
     void passwordMasked();
     void passwordFileMadePrivate_data();
     void passwordFileMadePrivate();
+    void setWithSecretService_data();
+    void setWithSecretService();
     void refusals_data();
     void refusals();
     void launch();
@@ -281,6 +283,39 @@ void TestProgramOptions::passwordFileMadePrivate()
         QCOMPARE(QFile::permissions(storePath()) & ~(QFile::ReadUser | QFile::WriteUser), mode);
     }
 #endif
+}
+
+void TestProgramOptions::setWithSecretService_data()
+{
+    // Without a window the password goes where the window keeps it: into a secret service that takes it, else into
+    // the file; one left in the file from a run without a service moves into the service.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<bool>("refuses");
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<QString>("inService");
+    QTest::newRow("service takes it") << QByteArray() << "password=pw" << false << "<absent>" << "pw";
+    QTest::newRow("service refuses") << QByteArray() << "password=pw" << true << "pw" << "";
+    QTest::newRow("left in the file moves") << QByteArray("password=old\n") << "name=Ann" << false << "" << "old";
+    QTest::newRow("refused, stays in the file") << QByteArray("password=old\n") << "name=Ann" << true << "old" << "";
+}
+
+void TestProgramOptions::setWithSecretService()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, set);
+    QFETCH(bool, refuses);
+    QFETCH(QString, inFile);
+    QFETCH(QString, inService);
+    QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("Tolvo"))));
+    writeBytes(storePath(), "[Tolvo]\n" + before);
+    qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    FakeSecretStore secrets;
+    secrets.refuseWrites = refuses;
+
+    QCOMPARE(runProgramOptions({QStringLiteral("tolvo"), QStringLiteral("--set"), set}, &secrets), 0);
+    QCOMPARE(stored(QStringLiteral("password")), inFile);
+    QCOMPARE(secrets.secrets.value(QStringLiteral("password")), inService);
 }
 
 void TestProgramOptions::refusals_data()
