@@ -294,10 +294,14 @@ void TestProgramOptions::setWithSecretService_data()
     QTest::addColumn<bool>("refuses");
     QTest::addColumn<QString>("inFile");
     QTest::addColumn<QString>("inService");
-    QTest::newRow("service takes it") << QByteArray() << "password=pw" << false << "<absent>" << "pw";
-    QTest::newRow("service refuses") << QByteArray() << "password=pw" << true << "pw" << "";
-    QTest::newRow("left in the file moves") << QByteArray("password=old\n") << "name=Ann" << false << "" << "old";
-    QTest::newRow("refused, stays in the file") << QByteArray("password=old\n") << "name=Ann" << true << "old" << "";
+    QTest::newRow("service takes it") << QByteArray() << "password=pw" << false << "<absent>"
+                                      << "pw";
+    QTest::newRow("service refuses") << QByteArray() << "password=pw" << true << "pw"
+                                     << "";
+    QTest::newRow("left in the file moves") << QByteArray("password=old\n") << "name=Ann" << false << ""
+                                            << "old";
+    QTest::newRow("refused, stays in the file") << QByteArray("password=old\n") << "name=Ann" << true << "old"
+                                                << "";
 }
 
 void TestProgramOptions::setWithSecretService()
