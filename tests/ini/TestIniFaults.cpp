@@ -42,24 +42,27 @@ constexpr gid_t kNogroup = 65534;
 using Run = ProcessRun;
 using Modifier = std::function<void()>;
 
-// The tool where another user can run it. The build may lie below a folder only its owner may enter (a checkout in
-// /root or in a folder made by mktemp -d), so root, whose runs become nobody, runs a copy in a folder that everyone
-// may enter. The tool links the INI engine statically and needs nothing else beside it.
+// A built program where another user can run it. The build may lie below a folder only its owner may enter (a
+// checkout in /root or in a folder made by mktemp -d), so root, whose runs become nobody, runs a copy in a folder that
+// everyone may enter. The programs link the INI engine statically and need nothing else beside them.
+QString reachable(const char* built)
+{
+    const QString program = QString::fromUtf8(built);
+    if (::geteuid() != 0)
+        return program;
+    static QTemporaryDir folder;
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    const QString copy = folder.filePath(QFileInfo(program).fileName());
+    if (!QFile::exists(copy) && (!QFile::copy(program, copy) || !QFile::setPermissions(copy, everyone) ||
+                                 !QFile::setPermissions(folder.path(), everyone)))
+        qFatal("cannot copy %s to %s", built, qPrintable(folder.path()));
+    return copy;
+}
+
 QString toolPath()
 {
-    if (::geteuid() != 0)
-        return QStringLiteral(TOLVO_INI_TOOL);
-    static QTemporaryDir folder;
-    static const QString copy = [] {
-        const QString path = folder.filePath(QStringLiteral("tolvo-ini"));
-        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-        if (!QFile::copy(QStringLiteral(TOLVO_INI_TOOL), path) || !QFile::setPermissions(path, everyone) ||
-            !QFile::setPermissions(folder.path(), everyone))
-            qFatal("cannot copy tolvo-ini to %s", qPrintable(folder.path()));
-        return path;
-    }();
-    return copy;
+    return reachable(TOLVO_INI_TOOL);
 }
 
 Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifier& modifier = {},
@@ -981,7 +984,7 @@ bool overlappingRound(const QString& file, int round, const QByteArray& modeA, c
     auto start = [&](QProcess& p, const QString& name, const QByteArray& mode, const QByteArray& key) {
         if (as)
             p.setChildProcessModifier(as);
-        p.start(QStringLiteral(TOLVO_INI_WRITER),
+        p.start(reachable(TOLVO_INI_WRITER),
                 {name, QString::fromLatin1(mode), QStringLiteral("s"), QString::fromLatin1(key), QStringLiteral("v")});
     };
     start(a, file, modeA, keyA);
@@ -1088,6 +1091,8 @@ void TestIniFaults::writersWithoutALockFile()
     if (isRoot()) {
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        if (!otherUserExists())
+            QSKIP(kNoOtherUser);
         as = becomeNobody;
     } else {
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
