@@ -112,11 +112,27 @@ void OptionReactions::store(const QString& control)
     QWidget* widget = m_window.control(control);
     if (field->kind == FieldKind::Check)
         m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked());
-    else if (control == kPassword) {
-        writePlayerPassword(m_store, m_secrets, fieldText(widget));
-        updatePasswordToolTip();
-    } else
+    else if (control == kPassword)
+        storePassword();
+    else
         m_store.writeText(field->keyName(), fieldText(widget));
+}
+
+void OptionReactions::storePassword()
+{
+    // A secret service write runs a nested event loop, and keys typed meanwhile change the field again. The inner
+    // change only marks the text as newer; the write already under way goes round once more with the field's text,
+    // so that the last text written is always the one the field ends with.
+    m_passwordChanged = true;
+    if (m_storingPassword)
+        return;
+    m_storingPassword = true;
+    while (m_passwordChanged) {
+        m_passwordChanged = false;
+        writePlayerPassword(m_store, m_secrets, fieldText(m_window.control(kPassword)));
+    }
+    m_storingPassword = false;
+    updatePasswordToolTip();
 }
 
 void OptionReactions::refreshCmdLine()

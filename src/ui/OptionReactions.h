@@ -46,8 +46,11 @@ private:
     void apply(const QList<OptionEdit>& edits);
     void setControl(const OptionEdit& edit);
     void updatePasswordToolTip();
+    void storePassword();
 
     MainWindow& m_window;
     PreferenceStore m_store;
     SecretStore* m_secrets = nullptr;
+    bool m_storingPassword = false;
+    bool m_passwordChanged = false;
 };

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -53,6 +54,8 @@ private slots:
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
+    void passwordTypedDuringSlowWrite_data();
+    void passwordTypedDuringSlowWrite();
 
     void levelPicker_data();
     void levelPicker();
@@ -522,6 +525,35 @@ void TestCommandLineTab::passwordMaskedAndKept()
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
     QVERIFY(startUp(*m_window));
     QCOMPARE(edit("password")->text(), QStringLiteral("s3cret!"));
+}
+
+void TestCommandLineTab::passwordTypedDuringSlowWrite_data()
+{
+    QTest::addColumn<bool>("refuses");
+    QTest::newRow("secret service") << false;
+    QTest::newRow("secret service that refuses: the file") << true;
+}
+
+void TestCommandLineTab::passwordTypedDuringSlowWrite()
+{
+    QFETCH(bool, refuses);
+    FakeSecretStore secrets;
+    secrets.refuseWrites = refuses;
+    startInGame();
+    QVERIFY(startUp(*m_window, &secrets));
+    QLineEdit* password = edit("password");
+    // Keys queue up while the first write waits for the service, and arrive inside its nested event loop.
+    secrets.duringWrite = [] { QCoreApplication::processEvents(); };
+    for (const char c : QByteArray("abcdefgh"))
+        QCoreApplication::postEvent(password, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier,
+                                                             QString(QLatin1Char(c))));
+    QCoreApplication::processEvents();
+    QCOMPARE(password->text(), QStringLiteral("abcdefgh"));
+    if (refuses)
+        QCOMPARE(pref("password"), QStringLiteral("abcdefgh"));
+    else
+        QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("abcdefgh"));
+    QVERIFY(secrets.writes < 8); // keys that arrived during a write share the next one
 }
 
 void TestCommandLineTab::levelPicker_data()
