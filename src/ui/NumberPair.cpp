@@ -4,6 +4,7 @@
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -14,6 +15,11 @@ NumberPair::NumberPair(QLineEdit* box, QScrollBar* bar, int scale, QObject* pare
     : QObject(parent), m_box(box), m_bar(bar), m_scale(scale)
 {
     connect(m_box, &QLineEdit::textChanged, this, &NumberPair::textToBar);
+    // Larger values stand higher: the upper arrow raises the value, as on a spin box. Only the drawing turns; the
+    // values stay those the bar always had.
+    m_bar->setInvertedAppearance(true);
+    m_bar->setInvertedControls(false);
+    m_box->installEventFilter(this);
     // A bar without tracking reports a drag only on release; the one with tracking follows the thumb live.
     connect(m_bar, &QScrollBar::valueChanged, this, &NumberPair::barToText);
 }
@@ -53,6 +59,38 @@ void NumberPair::textToBar()
     m_keepText = true;
     m_bar->setValue(position < m_bar->minimum() ? m_bar->minimum() : m_bar->maximum());
     m_keepText = false;
+}
+
+bool NumberPair::eventFilter(QObject* watched, QEvent* event)
+{
+    // Up and Down step the value by the bar's small step, PageUp and PageDown by its large one.
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+            switch (key->key()) {
+            case Qt::Key_Up:
+                action = QAbstractSlider::SliderSingleStepAdd;
+                break;
+            case Qt::Key_Down:
+                action = QAbstractSlider::SliderSingleStepSub;
+                break;
+            case Qt::Key_PageUp:
+                action = QAbstractSlider::SliderPageStepAdd;
+                break;
+            case Qt::Key_PageDown:
+                action = QAbstractSlider::SliderPageStepSub;
+                break;
+            default:
+                break;
+            }
+            if (action != QAbstractSlider::SliderNoAction) {
+                m_bar->triggerAction(action);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void NumberPair::barToText(int position)

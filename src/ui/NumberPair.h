@@ -17,6 +17,9 @@ public:
     // Pairs every scroll bar of the settings tabs with the text box in front of it.
     static void connectAll(MainWindow& window);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void textToBar();
     void barToText(int position);

@@ -138,6 +138,7 @@ void OptionReactions::storePassword()
 void OptionReactions::refreshCmdLine()
 {
     CurrentLaunch launch = currentLaunch(m_window);
+    m_window.showCommandLineWarning(urlBlankWarning(launch.options));
     launch.options = withMaskedPassword(std::move(launch.options));
     auto* box = qobject_cast<QPlainTextEdit*>(m_window.control(QStringLiteral("CommandLine")));
     // Setting the text lays the box out anew, and start-up recomposes many times over: only a new line is set.

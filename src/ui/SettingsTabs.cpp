@@ -3,6 +3,7 @@
 #include "gamesettings/SettingsKeys.h"
 #include "ini/FileSystem.h"
 #include "ui/FilePick.h"
+#include "ui/PickerKeys.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 
@@ -28,6 +29,7 @@ SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
         QWidget* slot = window.control(familyControl(QStringLiteral("Maps"), i));
         slot->setProperty("mapSlot", i);
         slot->installEventFilter(this);
+        offerPicker(*qobject_cast<QLineEdit*>(slot), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
     }
 }
 
@@ -56,10 +58,8 @@ void SettingsTabs::pickMap(int slot)
     const QString maps = QFileInfo(resolveNoCase(game, QStringLiteral("Maps"))).absoluteFilePath();
     const std::optional<QString> path = pickGameFile(m_prompts, game, QStringLiteral("Maps"),
                                                      QStringLiteral("Select DMMap"), QStringLiteral("DM*.vnk"));
-    if (!path) {
-        edit->clear();
-        return;
-    }
+    if (!path)
+        return; // the slot keeps its map
     // The game looks for the slot's map below its Maps folder; a file elsewhere could never be found there.
     const std::optional<QString> below = pathBelow(maps, *path);
     if (!below) {
@@ -84,6 +84,10 @@ void SettingsTabs::sendFavorite(int favorite)
 
 bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isPickerKey(event)) {
+        pickMap(watched->property("mapSlot").toInt());
+        return true;
+    }
     // A click into a map slot opens its picker, as a click does; the slot can still be typed into once focused.
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         auto* slot = qobject_cast<QWidget*>(watched);

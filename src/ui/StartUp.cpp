@@ -5,9 +5,11 @@
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
+#include "ui/WindowState.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -61,6 +63,8 @@ bool startUp(MainWindow& window)
 
     const QString storedFolder = prefs.readText(QString::fromLatin1(kVarnokPathKey));
     folder.setFolder(storedFolder);
+    if (storedFolder.isEmpty())
+        folder.findInUsualPlaces(QCoreApplication::applicationDirPath());
     if (!folder.locate(QStringLiteral("Quit"))) {
         // Quitting changes nothing: the folders the search passed through (the default one, a wrong pick) must not
         // replace the one stored, which may lie on a disk that is merely not mounted now.
@@ -86,5 +90,6 @@ bool startUp(MainWindow& window)
     }
     if (auto* mapNum = qobject_cast<QLineEdit*>(window.control(QStringLiteral("MapNum"))))
         mapNum->setText(QStringLiteral("0"));
+    restoreWindowState(window);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "TestWindow.h"
 
 #include "ini/IniAccess.h"
+#include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionPickers.h"
 #include "ui/OptionReactions.h"
@@ -38,6 +39,8 @@ private slots:
     void startUpRestores();
     void firstRun_data();
     void firstRun();
+    void firstStartLooksInUsualPlaces_data();
+    void firstStartLooksInUsualPlaces();
     void quitKeepsStoredFolder_data();
     void quitKeepsStoredFolder();
     void changeVarnokPath_data();
@@ -218,8 +221,8 @@ void TestCommandLineTab::firstRun_data()
     QTest::newRow("cancel, then quit") << QString() << QList<int>{1} << false << QString() << 1;
     QTest::newRow("pick, letter case ignored")
         << u"game/SYSTEM/VARNOK.EXE"_qs << QList<int>{} << true << u"game/"_qs << 0;
-    QTest::newRow("another file, OK, default folder holds the game")
-        << u"game/System/Other.ini"_qs << QList<int>{0} << true << u"<default>"_qs << 1;
+    QTest::newRow("another file, OK to the default folder that holds none, cancel, quit")
+        << u"game/System/Other.ini"_qs << QList<int>{0, 1} << false << QString() << 2;
     QTest::newRow("path shorter than the executable's place")
         << u"Varnok.exe"_qs << QList<int>{1} << false << QString() << 1;
 }
@@ -235,7 +238,7 @@ void TestCommandLineTab::firstRun()
     makeFile(m_dir->filePath(QStringLiteral("game/SYSTEM/VARNOK.EXE")), "MZ");
     makeFile(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")), "MZ");
     const QString defaultFolder = m_dir->filePath(QStringLiteral("wine/drive_c/Varnok/"));
-    makeFile(defaultFolder + QStringLiteral("System/Varnok.exe"), "MZ");
+    QDir().mkpath(m_dir->filePath(QStringLiteral("wine/drive_c/.hidden")));
     if (!answer.isEmpty())
         m_prompts->fileAnswers.append(answer.startsWith(u"Varnok") ? answer : m_dir->filePath(answer));
     m_prompts->askAnswers = messageAnswers;
@@ -247,13 +250,16 @@ void TestCommandLineTab::firstRun()
     QCOMPARE(dialog.text, QStringLiteral("Locate Varnok.exe"));
     QCOMPARE(dialog.request.pattern, QStringLiteral("*.exe"));
     QCOMPARE(dialog.request.mode, Prompts::FileMode::Open);
+    // The prefix lies in a hidden folder, and so may the game.
+    QCOMPARE(dialog.request.folder, QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("wine/drive_c"))));
+    QVERIFY(dialog.request.showHidden);
     int asked = 0;
     for (const FakePrompts::Call& call : std::as_const(m_prompts->calls)) {
         if (call.kind != u"ask")
             continue;
         ++asked;
-        QCOMPARE(call.text, QStringLiteral("Using default location."));
-        QCOMPARE(call.icon, Prompts::Icon::Critical);
+        QCOMPARE(call.text, QStringLiteral("Using default location ") + QDir::toNativeSeparators(defaultFolder));
+        QCOMPARE(call.icon, Prompts::Icon::Information);
         QCOMPARE(call.buttons, (QStringList{u"OK"_qs, u"Quit"_qs}));
     }
     QCOMPARE(asked, messages);
@@ -264,6 +270,36 @@ void TestCommandLineTab::firstRun()
     QCOMPARE(pref("VarnokPath"), expected);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + expected);
     QCOMPARE(line(), expected + QStringLiteral("System/Varnok.exe  "));
+}
+
+void TestCommandLineTab::firstStartLooksInUsualPlaces_data()
+{
+    QTest::addColumn<QString>("where"); // relative to the temporary folder, "~" for the home folder
+    QTest::addColumn<bool>("prefixSet");
+    QTest::newRow("current folder") << u"elsewhere/"_qs << true;
+    QTest::newRow("WINEPREFIX") << u"wine/drive_c/Varnok/"_qs << true;
+    QTest::newRow("~/.wine without WINEPREFIX") << u"~/.wine/drive_c/Varnok/"_qs << false;
+    QTest::newRow("~/.wine beside another WINEPREFIX") << u"~/.wine/drive_c/Varnok/"_qs << true;
+}
+
+void TestCommandLineTab::firstStartLooksInUsualPlaces()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, prefixSet);
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    if (!prefixSet)
+        qunsetenv("WINEPREFIX");
+    const QString folder = where.startsWith(u'~') ? home + where.mid(1) : m_dir->filePath(where);
+    makeFile(folder + QStringLiteral("System/Varnok.exe"), "MZ");
+
+    const bool started = startUp(*m_window, nullptr);
+    qputenv("HOME", oldHome);
+    QVERIFY(started);
+    QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->calls.value(0).text)); // found without a question
+    QCOMPARE(edit("VarnokPath")->text(), QDir::toNativeSeparators(folder));
+    QCOMPARE(pref("VarnokPath"), QDir::toNativeSeparators(folder));
 }
 
 void TestCommandLineTab::quitKeepsStoredFolder_data()
@@ -568,7 +604,7 @@ void TestCommandLineTab::levelPicker_data()
     QTest::newRow("dark match") << 4 << u"DK*.vnk"_qs << u"game/Maps/DKDark.vnk"_qs << u"DKDark"_qs << false;
     QTest::newRow("team game") << 1 << u"*.vnk"_qs << u"game/Maps/DMArena.vnk"_qs << u"DMArena"_qs << false;
     QTest::newRow("no game type") << -1 << u"*.vnk"_qs << u"game/Maps/Extra/DMX.vnk"_qs << u"Extra/DMX"_qs << false;
-    QTest::newRow("cancel empties") << 0 << u"DM*.vnk"_qs << QString() << QString() << false;
+    QTest::newRow("cancel keeps the level") << 0 << u"DM*.vnk"_qs << QString() << u"Before"_qs << false;
     QTest::newRow("outside Maps refused") << 0 << u"DM*.vnk"_qs << u"elsewhere/DMOut.vnk"_qs << u"<kept>"_qs << true;
 }
 
@@ -608,7 +644,7 @@ void TestCommandLineTab::levelPicker()
     QCOMPARE(edit("levelname")->text(), level);
     QCOMPARE(pref("levelname"), level);
     if (chosen.isEmpty()) {
-        QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5")); // a cancel changes only the level
+        QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5")); // a cancel changes nothing
         return;
     }
     QCOMPARE(edit("server_site_name_com")->text(), QString());
@@ -676,7 +712,8 @@ void TestCommandLineTab::pickersWithTheCurrentFolderAsGameFolder()
     // A first run started inside the game folder keeps the empty folder text: the game lies below the current folder.
     QVERIFY(QDir::setCurrent(m_game));
     QVERIFY(startUp(*m_window));
-    QCOMPARE(edit("VarnokPath")->text(), QString());
+    // The first start now finds the game there by its full path; the empty text still means the current folder.
+    m_window->gameFolderLocator()->setFolder(QString());
     m_prompts->calls.clear();
 
     m_prompts->fileAnswers = {m_game + QStringLiteral("Maps/DMArena.vnk"), m_game + QStringLiteral("Maps/DMArena.vnk")};
@@ -794,7 +831,8 @@ void TestCommandLineTab::accessibleNames()
     // No two controls of the tab share a name.
     QSet<QString> seen;
     for (QWidget* w : m_window->control(QStringLiteral("tab0"))->findChildren<QWidget*>()) {
-        if (w->accessibleName().isEmpty())
+        // The line of an editable list bears the list's name.
+        if (w->accessibleName().isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         QVERIFY2(!seen.contains(w->accessibleName()), qPrintable(w->accessibleName()));
         seen.insert(w->accessibleName());

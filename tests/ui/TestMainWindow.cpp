@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -102,7 +104,7 @@ QStringList windowListing(const MainWindow& w)
     std::function<void(QWidget*, int)> controls = [&](QWidget* parent, int pageTop) {
         for (QObject* child : parent->children()) {
             auto* c = qobject_cast<QWidget*>(child);
-            if (!c || c == w.menuBar() || c == w.centralWidget())
+            if (!c || c == w.menuBar() || c == w.centralWidget() || c == w.statusBar())
                 continue;
             const QRect t = c->property("twips").toRect();
             QString rest = QStringLiteral("%1 %2").arg(t.left(), 5).arg(t.top(), 5);
@@ -159,8 +161,9 @@ QStringList windowListing(const MainWindow& w)
     QTabWidget* tabs = w.tabs();
     line(tabs->objectName(), "tabs", w.objectName(), {});
     for (int i = 0; i < tabs->count(); ++i) {
-        line(tabs->widget(i)->objectName(), "page", tabs->objectName(), quoted(tabs->tabText(i)));
-        controls(tabs->widget(i), kPageTop);
+        QWidget* page = w.control(pageName(i));
+        line(page->objectName(), "page", tabs->objectName(), quoted(tabs->tabText(i)));
+        controls(page, kPageTop);
     }
     controls(const_cast<MainWindow*>(&w), 0);
     return out;
@@ -206,6 +209,9 @@ private slots:
     void windowAsListed();
     void captionsAreNotClipped();
     void windowFrame();
+    void windowFitsTheScreen();
+    void commandLineReadableAndCopied_data();
+    void commandLineReadableAndCopied();
     void tabRuleChangesOnlyTheMenus_data();
     void tabRuleChangesOnlyTheMenus();
     void menuShortcutsInTextFields_data();
@@ -258,12 +264,6 @@ void TestMainWindow::windowAsListed()
                              .arg(golden, out.fileName(), lineDiff(expected, actual))));
     }
 
-    auto* commandLine = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
-    auto* openIni = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
-    for (QWidget* w : {static_cast<QWidget*>(commandLine), static_cast<QWidget*>(openIni)}) {
-        w->setFocus();
-        QVERIFY(!w->hasFocus());
-    }
     QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("VarnokPath"))->text(), defaultGameFolder());
 }
 
@@ -319,13 +319,111 @@ void TestMainWindow::captionsAreNotClipped()
 
 void TestMainWindow::windowFrame()
 {
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Resizable, down to a size where the pages scroll.
+    QVERIFY(m_window->minimumSize().width() < m_window->fullSize().width());
+    QVERIFY(m_window->minimumSize().height() < m_window->fullSize().height());
+    QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!m_window->windowIcon().isNull());
     QCOMPARE(m_window->windowIcon().availableSizes().value(0), QSize(32, 32));
     const QRect screen = m_window->screen()->availableGeometry();
-    QVERIFY(qAbs(m_window->geometry().center().x() - screen.center().x()) <= 2);
+    // Centred, give or take the border that is guessed before the window manager tells its width.
+    QVERIFY(qAbs(m_window->frameGeometry().center().x() - screen.center().x()) <= 8);
     QCOMPARE(m_window->tabs()->currentIndex(), 0);
+}
+
+void TestMainWindow::windowFitsTheScreen()
+{
+    // Run at any scale (a second run doubles it): the whole frame, title bar included, lies in the screen's
+    // available area, and a page larger than the window scrolls to its far corner.
+    const QRect screen = m_window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(m_window->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(m_window->frameGeometry().x())
+                            .arg(m_window->frameGeometry().y())
+                            .arg(m_window->frameGeometry().width())
+                            .arg(m_window->frameGeometry().height())));
+    m_window->resize(m_window->minimumSize());
+    for (int tab = 0; tab < 5; ++tab) {
+        m_window->tabs()->setCurrentIndex(tab);
+        auto* scroll = qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget(), m_window->control(pageName(tab)));
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->ensureWidgetVisible(m_window->control(QStringLiteral("Frame11")));
+    }
+    // The last control of the first page can be brought into view.
+    m_window->tabs()->setCurrentIndex(0);
+    auto* scroll = qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget());
+    QWidget* line = m_window->control(QStringLiteral("CommandLine"));
+    scroll->ensureWidgetVisible(line);
+    const QRect shown(line->mapTo(scroll->viewport(), QPoint(0, 0)), line->size());
+    QVERIFY(scroll->viewport()->rect().intersects(shown));
+}
+
+void TestMainWindow::commandLineReadableAndCopied_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestMainWindow::commandLineReadableAndCopied()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark) {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        p.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+        QApplication::setPalette(p);
+    }
+    auto* line = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
+    auto* opened = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
+    // WCAG contrast of the text against its ground, as the widget paints it.
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    auto contrast = [&](const QWidget* w) {
+        const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const double a = luminance(w->palette().color(group, QPalette::Text));
+        const double b = luminance(w->palette().color(group, QPalette::Base));
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    };
+    for (QWidget* w : {static_cast<QWidget*>(line), static_cast<QWidget*>(opened)}) {
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY2(contrast(w) >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(w->objectName()).arg(contrast(w))));
+        w->setFocus();
+        QVERIFY2(w->hasFocus(), qPrintable(w->objectName()));
+    }
+    QVERIFY(line->isReadOnly());
+    QVERIFY(opened->isReadOnly());
+    QApplication::setPalette(before);
+
+    // Typing changes neither; the line can be selected and copied.
+    m_window->findChild<QLineEdit*>(QStringLiteral("playername"))->setText(QStringLiteral("Ann"));
+    const QString text = line->toPlainText();
+    line->setFocus();
+    QTest::keyClicks(line, QStringLiteral("xyz"));
+    QCOMPARE(line->toPlainText(), text);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(line->textCursor().hasSelection());
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+
+    // "&Copy Command Line" takes the line as a launch starts it, the real password in it.
+    QApplication::clipboard()->clear();
+    m_window->findChild<QLineEdit*>(QStringLiteral("password"))->setText(QStringLiteral("pw1"));
+    m_window->findChild<QLineEdit*>(QStringLiteral("playername"))->setFocus();
+    QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("playername")), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString(line->toPlainText()).replace(QStringLiteral("******"), QStringLiteral("pw1")));
+    QVERIFY(QApplication::clipboard()->text().contains(u"?name=Ann?password=pw1 "));
 }
 
 void TestMainWindow::tabRuleChangesOnlyTheMenus_data()
@@ -374,7 +472,8 @@ void TestMainWindow::menuShortcutsInTextFields()
     QFETCH(QString, field);
     // Every menu shortcut and the tabs that enable its item. The shortcuts belong to the whole window: an enabled
     // item's runs once, a disabled item's does nothing, and the focused field never sees the key (a line edit's own
-    // Ctrl+U, Ctrl+C, Ctrl+X would delete, copy, cut). Only a real display has the desktop's key bindings.
+    // Ctrl+U, Ctrl+C, Ctrl+X would delete, copy, cut) unless it holds selected text: then Ctrl+C and Ctrl+X copy and
+    // cut it as everywhere on the desktop. Only a real display has the desktop's key bindings.
     const struct {
         Qt::Key key;
         const char* item;
@@ -386,6 +485,7 @@ void TestMainWindow::menuShortcutsInTextFields()
         {Qt::Key_S, "Save", false, true},
         {Qt::Key_I, "SaveINI", false, true},
         {Qt::Key_X, "Exit", true, true},
+        {Qt::Key_Q, "Exit", true, true},
         {Qt::Key_U, "LaunchVarnok", true, false},
         {Qt::Key_C, "ChangeVarnokPath", true, true},
     };
@@ -398,18 +498,29 @@ void TestMainWindow::menuShortcutsInTextFields()
     edit->setText(QStringLiteral("7"));
     edit->setFocus();
     QVERIFY(edit->hasFocus());
-    for (const auto& s : shortcuts) {
-        QAction* action = m_window->action(QString::fromLatin1(s.item));
-        // What the command does is another test's business; here only whether it runs.
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QSignalSpy triggered(action, &QAction::triggered);
-        QApplication::clipboard()->setText(QStringLiteral("before"));
-        edit->selectAll();
-        QTest::keyClick(edit, s.key, Qt::ControlModifier);
-        const bool enabled = tab == 0 ? s.onCommandLine : s.onSettings;
-        QVERIFY2(triggered.count() == (enabled ? 1 : 0), s.item);
-        QVERIFY2(edit->text() == u"7", s.item);
-        QVERIFY2(QApplication::clipboard()->text() == u"before", s.item);
+    for (const bool selected : {false, true}) {
+        for (const auto& s : shortcuts) {
+            QAction* action = m_window->action(QString::fromLatin1(s.item));
+            // What the command does is another test's business; here only whether it runs.
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QSignalSpy triggered(action, &QAction::triggered);
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            edit->setText(QStringLiteral("7"));
+            if (selected)
+                edit->selectAll();
+            else
+                edit->deselect();
+            QTest::keyClick(edit, s.key, Qt::ControlModifier);
+            const QString what = QStringLiteral("%1%2").arg(QLatin1StringView(s.item), selected ? u" (selected)"_qs : u""_qs);
+            const bool copyOrCut = selected && (s.key == Qt::Key_C || s.key == Qt::Key_X);
+            const bool enabled = !copyOrCut && (tab == 0 ? s.onCommandLine : s.onSettings);
+            // A password field cuts without copying, as everywhere; its keys run no command either.
+            const bool copies = copyOrCut && edit->echoMode() == QLineEdit::Normal;
+            QVERIFY2(triggered.count() == (enabled ? 1 : 0), qPrintable(what));
+            // A number field refills itself from its bar once cut.
+            QVERIFY2(edit->text().contains(u'7') == !(copyOrCut && s.key == Qt::Key_X), qPrintable(what));
+            QVERIFY2(QApplication::clipboard()->text() == (copies ? u"7"_qs : u"before"_qs), qPrintable(what));
+        }
     }
 }
 

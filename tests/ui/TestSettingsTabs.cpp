@@ -600,7 +600,7 @@ void TestSettingsTabs::mapSlot_data()
     QTest::newRow("in Maps") << "Maps/DMArena.vnk" << false << "DMArena.vnk";
     QTest::newRow("in a subfolder") << "Maps/Extra/DMX.vnk" << false
                                     << QDir::toNativeSeparators(QStringLiteral("Extra/DMX.vnk"));
-    QTest::newRow("cancelled") << "-" << false << "";
+    QTest::newRow("cancelled keeps the map") << "-" << false << "old.vnk";
     QTest::newRow("outside Maps") << "System/Varnok.ini" << true << "old.vnk";
 }
 
