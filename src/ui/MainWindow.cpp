@@ -104,7 +104,7 @@ QWidget* createWidget(const ControlDef& def, QWidget* parent)
         return combo;
     }
     case ControlKind::VScroll: {
-        auto* bar = new QScrollBar(Qt::Vertical, parent);
+        auto* bar = new RaisingScrollBar(parent);
         bar->setRange(0, def.max);
         bar->setSingleStep(def.step);
         bar->setPageStep(def.step);

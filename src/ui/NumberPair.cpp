@@ -5,20 +5,73 @@
 #include "ui/MainWindow.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QLineEdit>
 #include <QScrollBar>
 
 #include <cmath>
 #include <limits>
 
+RaisingScrollBar::RaisingScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setInvertedAppearance(true);
+    setInvertedControls(false);
+}
+
+void RaisingScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    // The bar draws its thumb upside down but would still lower the value from its upper arrow and groove: those
+    // clicks are turned round here, repeating while held as the bar's own do.
+    if (event->button() == Qt::LeftButton) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QStyle::SubControl part =
+            style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, event->position().toPoint(), this);
+        SliderAction action = SliderNoAction;
+        switch (part) {
+        case QStyle::SC_ScrollBarSubLine:
+            action = SliderSingleStepAdd;
+            break;
+        case QStyle::SC_ScrollBarAddLine:
+            action = SliderSingleStepSub;
+            break;
+        case QStyle::SC_ScrollBarSubPage:
+            action = SliderPageStepAdd;
+            break;
+        case QStyle::SC_ScrollBarAddPage:
+            action = SliderPageStepSub;
+            break;
+        default:
+            break;
+        }
+        if (action != SliderNoAction) {
+            triggerAction(action);
+            setRepeatAction(action);
+            m_repeating = true;
+            event->accept();
+            return;
+        }
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+void RaisingScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_repeating) {
+        setRepeatAction(SliderNoAction);
+        m_repeating = false;
+        event->accept();
+        return;
+    }
+    QScrollBar::mouseReleaseEvent(event);
+}
+
 NumberPair::NumberPair(QLineEdit* box, QScrollBar* bar, int scale, QObject* parent)
     : QObject(parent), m_box(box), m_bar(bar), m_scale(scale)
 {
     connect(m_box, &QLineEdit::textChanged, this, &NumberPair::textToBar);
-    // Larger values stand higher: the upper arrow raises the value, as on a spin box. Only the drawing turns; the
-    // values stay those the bar always had.
-    m_bar->setInvertedAppearance(true);
-    m_bar->setInvertedControls(false);
     m_box->installEventFilter(this);
     // A bar without tracking reports a drag only on release; the one with tracking follows the thumb live.
     connect(m_bar, &QScrollBar::valueChanged, this, &NumberPair::barToText);

@@ -18,6 +18,10 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QAccessible>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -61,6 +65,8 @@ private slots:
     void saveIntoGameFileInOtherCase();
     void saveWithoutOpenedFileAsks();
     void saveAsWithProposedName();
+    void saveAsEndingQuestionAndStatus_data();
+    void saveAsEndingQuestionAndStatus();
     void saveFailures_data();
     void saveFailures();
     void unwritableText();
@@ -70,9 +76,13 @@ private slots:
     void numericBars_data();
     void numericBars();
     void dragFollowsLiveOnlyForMaxPlayers();
+    void numberKeysAndRaisingArrow_data();
+    void numberKeysAndRaisingArrow();
     void skinPackage();
     void mapSlot_data();
     void mapSlot();
+    void mapSlotFromTheKeyboard_data();
+    void mapSlotFromTheKeyboard();
     void sendFavorite();
     void unsavedEdits_data();
     void unsavedEdits();
@@ -324,6 +334,59 @@ void TestSettingsTabs::saveAsWithProposedName()
     QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), other);
 }
 
+void TestSettingsTabs::saveAsEndingQuestionAndStatus_data()
+{
+    QTest::addColumn<QString>("typed");  // the name given in the dialog, beside the game folder
+    QTest::addColumn<QString>("target"); // the file written
+    QTest::addColumn<bool>("exists");    // the target holds another file
+    QTest::addColumn<int>("answer");     // to the question, when asked: 0 replace, 1 cancel
+    QTest::newRow("no ending gets .ini") << "Mine" << "Mine.ini" << false << -1;
+    QTest::newRow("an ending stays") << "Mine.cfg" << "Mine.cfg" << false << -1;
+    QTest::newRow("replace another file") << "Mine" << "Mine.ini" << true << 0;
+    QTest::newRow("cancel replacing") << "Mine.ini" << "Mine.ini" << true << 1;
+}
+
+void TestSettingsTabs::saveAsEndingQuestionAndStatus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    QFETCH(bool, exists);
+    QFETCH(int, answer);
+    const QString path = m_game->outside(target);
+    if (exists)
+        writeBytes(path, "[Only]\r\nmine=1\r\n");
+    const QByteArray before = exists ? readBytes(path) : QByteArray();
+    m_prompts->fileAnswers = {m_game->outside(typed)};
+    if (answer >= 0)
+        m_prompts->askAnswers = {answer};
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("5"));
+
+    QCOMPARE(m_window->saveAs(QString()), answer != 1);
+    QVERIFY(!m_prompts->calls[0].request.confirmOverwrite); // the window asks itself, knowing the ending
+    QCOMPARE(m_prompts->calls.size(), exists ? 2 : 1);
+    if (exists) {
+        const FakePrompts::Call& question = m_prompts->calls[1];
+        QCOMPARE(question.kind, QStringLiteral("ask"));
+        QCOMPARE(question.buttons, (QStringList{QStringLiteral("&Replace"), QStringLiteral("Cancel")}));
+        QCOMPARE(question.text,
+                 QStringLiteral("%1 already exists.\n\nReplacing it makes it a copy of the game's settings file with "
+                                "the values of this window. Its previous content is kept as %2.")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + QStringLiteral(".bak"))));
+    }
+    if (answer == 1) {
+        QCOMPARE(readBytes(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+        QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+        return;
+    }
+    QVERIFY(hasLine(path, "MaxPlayers=5"));
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), QDir::toNativeSeparators(path));
+    if (exists)
+        QCOMPARE(readBytes(path + QStringLiteral(".bak")), before);
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("Saved the game settings to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
 void TestSettingsTabs::saveFailures_data()
 {
     QTest::addColumn<QString>("failure");
@@ -565,6 +628,50 @@ void TestSettingsTabs::dragFollowsLiveOnlyForMaxPlayers()
     }
 }
 
+void TestSettingsTabs::numberKeysAndRaisingArrow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("afterUpPageUpDownPageDown");
+    QTest::addColumn<QString>("afterArrow"); // after a click on the bar's upper arrow, from `start`
+    // Small and large steps are equal: 5 for the frag limit, 1 for max players, .2 for a bot's skill.
+    QTest::newRow("FragLimit") << u"dmFragLimit"_qs << u"10"_qs << QStringList{u"15"_qs, u"20"_qs, u"15"_qs, u"10"_qs} << u"15"_qs;
+    QTest::newRow("MaxPlayers, live bar") << u"dmMaxPlayers"_qs << u"4"_qs << QStringList{u"5"_qs, u"6"_qs, u"5"_qs, u"4"_qs} << u"5"_qs;
+    QTest::newRow("bot skill") << u"BotSkills(2)"_qs << u"1.2"_qs << QStringList{u"1.4"_qs, u"1.6"_qs, u"1.4"_qs, u"1.2"_qs} << u"1.4"_qs;
+    QTest::newRow("at the top") << u"dmMaxPlayers"_qs << u"20"_qs << QStringList{u"20"_qs, u"20"_qs, u"19"_qs, u"18"_qs} << u"20"_qs;
+    QTest::newRow("at the bottom") << u"MapNum"_qs << u"0"_qs << QStringList{u"1"_qs, u"2"_qs, u"1"_qs, u"0"_qs} << u"1"_qs;
+}
+
+void TestSettingsTabs::numberKeysAndRaisingArrow()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(QStringList, afterUpPageUpDownPageDown);
+    QFETCH(QString, afterArrow);
+    QLineEdit* box = edit(field);
+    const QString barName = field == u"BotSkills(2)"  ? QStringLiteral("BotSkillsSlider(2)")
+                            : field == u"dmFragLimit" ? QStringLiteral("dmFraglimitSlider")
+                                                      : field + QStringLiteral("Slider");
+    QScrollBar* slider = bar(barName);
+    QVERIFY(slider);
+    m_window->tabs()->setCurrentIndex(field.startsWith(u"Bot") ? 2 : field == u"MapNum" ? 4 : 1);
+    box->setText(start);
+    const int position = slider->value();
+    box->setFocus();
+    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(box, keys[i]);
+        QCOMPARE(box->text(), afterUpPageUpDownPageDown[i]);
+    }
+    // The upper arrow raises the value; the bar's own positions mean what they always meant.
+    box->setText(start);
+    QCOMPARE(slider->value(), position);
+    QScrollArea* scroll = qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget());
+    scroll->ensureWidgetVisible(slider);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, 2));
+    QCOMPARE(box->text(), afterArrow);
+}
+
 void TestSettingsTabs::skinPackage()
 {
     m_window->tabs()->setCurrentIndex(2);
@@ -590,6 +697,41 @@ void TestSettingsTabs::skinPackage()
     QCOMPARE(skins->count(), 2);
     QCOMPARE(skins->currentText(), QStringLiteral("Male3Blue"));
     QCOMPARE(readBytes(resolveIniPath(QStringLiteral("win.ini"))), preferences);
+}
+
+void TestSettingsTabs::mapSlotFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("way"); // 0: Alt+Down, 1: F4, 2: the field's accessible action
+    QTest::newRow("Alt+Down") << 0;
+    QTest::newRow("F4") << 1;
+    QTest::newRow("accessible action") << 2;
+}
+
+void TestSettingsTabs::mapSlotFromTheKeyboard()
+{
+    QFETCH(int, way);
+    m_window->tabs()->setCurrentIndex(4);
+    QLineEdit* slot = edit(QStringLiteral("Maps(3)"));
+    slot->setText(QStringLiteral("old.vnk"));
+    slot->setFocus();
+    m_prompts->fileAnswers = {QDir::toNativeSeparators(m_game->folder() + QStringLiteral("Maps/DMArena.vnk"))};
+    if (way == 0)
+        QTest::keyClick(slot, Qt::Key_Down, Qt::AltModifier);
+    else if (way == 1)
+        QTest::keyClick(slot, Qt::Key_F4);
+    else {
+        // The picker is a button at the field's end, which a screen reader offers as the field's action.
+        auto* button = slot->findChild<QToolButton*>();
+        QVERIFY(button);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face && face->actionInterface());
+        QVERIFY(face->text(QAccessible::Name).startsWith(u"Choose map"));
+        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTRY_COMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].request.title, QStringLiteral("Select DMMap"));
+    QCOMPARE(slot->text(), QStringLiteral("DMArena.vnk"));
 }
 
 void TestSettingsTabs::mapSlot_data()
