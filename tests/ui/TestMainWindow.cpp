@@ -27,6 +27,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QAccessible>
 
 #include <cmath>
 #include <functional>
@@ -220,6 +222,15 @@ private slots:
     void helpButtons_data();
     void helpButtons();
     void smallButtonsAreNotHelpButtons();
+    void f1ShowsTheOptionsHelp_data();
+    void f1ShowsTheOptionsHelp();
+    void pickersFromTheKeyboard_data();
+    void pickersFromTheKeyboard();
+    void labelsNameTheirFields_data();
+    void labelsNameTheirFields();
+    void listsSpeakTheirNames_data();
+    void listsSpeakTheirNames();
+    void tabsAndMenusForScreenReaders();
 
 private:
 };
@@ -638,6 +649,203 @@ void TestMainWindow::smallButtonsAreNotHelpButtons()
         QTest::mouseClick(m_window->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     for (const FakePrompts::Call& call : std::as_const(m_prompts->calls))
         QVERIFY2(call.kind != u"information", qPrintable(call.text));
+}
+
+void TestMainWindow::f1ShowsTheOptionsHelp_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("helpButton");
+    QTest::newRow("text field") << u"playername"_qs << u"Command4"_qs;
+    QTest::newRow("list") << u"skin"_qs << u"Command37"_qs;
+    QTest::newRow("check box") << u"nosound"_qs << u"Command12"_qs;
+    QTest::newRow("key option") << u"PORT"_qs << u"Command35"_qs;
+    QTest::newRow("its ? button") << u"Command8"_qs << u"Command8"_qs;
+    QTest::newRow("a setting has no help") << u"dmMaxPlayers"_qs << QString();
+}
+
+void TestMainWindow::f1ShowsTheOptionsHelp()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, helpButton);
+    m_window->tabs()->setCurrentIndex(focused.startsWith(u"dm") ? 1 : 0);
+    QString expected;
+    if (!helpButton.isEmpty()) {
+        QTest::mouseClick(m_window->findChild<QPushButton*>(helpButton), Qt::LeftButton);
+        expected = m_prompts->calls.value(0).text;
+        m_prompts->calls.clear();
+    }
+    QWidget* control = m_window->control(focused);
+    control->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    if (helpButton.isEmpty()) {
+        QVERIFY(m_prompts->calls.isEmpty());
+        return;
+    }
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("information"));
+    QCOMPARE(m_prompts->calls[0].text, expected);
+}
+
+void TestMainWindow::pickersFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("action");
+    for (const char* key : {"Alt+Down", "F4"}) {
+        QTest::addRow("levelname, %s", key) << u"levelname"_qs << u"Select Level"_qs << QString::fromLatin1(key);
+        QTest::addRow("SkinPack, %s", key) << u"SkinPack"_qs << u"Select Skin Package"_qs << QString::fromLatin1(key);
+        QTest::addRow("INIfile, %s", key) << u"INIfile"_qs << u"Select INI file"_qs << QString::fromLatin1(key);
+        QTest::addRow("READINIfile, %s", key) << u"READINIfile"_qs << u"Select INI file"_qs << QString::fromLatin1(key);
+    }
+    QTest::newRow("levelname, accessible action") << u"levelname"_qs << u"Select Level"_qs << u"action"_qs;
+    QTest::newRow("READINIfile, accessible action") << u"READINIfile"_qs << u"Select INI file"_qs << u"action"_qs;
+}
+
+void TestMainWindow::pickersFromTheKeyboard()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, title);
+    QFETCH(QString, action);
+    auto* edit = m_window->findChild<QLineEdit*>(field);
+    edit->setText(QStringLiteral("Kept"));
+    edit->setFocus();
+    if (action == u"action") {
+        auto* button = edit->findChild<QToolButton*>();
+        QVERIFY(button);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face && face->actionInterface());
+        QVERIFY2(face->text(QAccessible::Name).startsWith(u"Choose"), qPrintable(face->text(QAccessible::Name)));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QTest::keySequence(edit, QKeySequence(action));
+    }
+    QTRY_COMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("pickFile"));
+    QCOMPARE(m_prompts->calls[0].text, title);
+    QCOMPARE(edit->text(), QStringLiteral("Kept")); // cancelled: the field stays as it was
+}
+
+void TestMainWindow::labelsNameTheirFields_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("?name") << u"Frame2"_qs << u"?name:"_qs << u"playername"_qs;
+    QTest::newRow("?skin, a list") << u"Frame2"_qs << u"?skin:"_qs << u"skin"_qs;
+    QTest::newRow("?game, a list") << u"Frame3"_qs << u"?game:"_qs << u"game"_qs;
+    QTest::newRow("LOG, past its button") << u"Frame4"_qs << u"LOG:"_qs << u"LOGfile"_qs;
+    QTest::newRow("MULTIHOME") << u"Frame4"_qs << u"MULTIHOME:"_qs << u"MULTIHOME"_qs;
+    QTest::newRow("deathmatch MaxSpectators") << u"Frame5"_qs << u"MaxSpectators:"_qs << u"dmMaxSpectators"_qs;
+    QTest::newRow("team AdminPassword") << u"Frame6"_qs << u"AdminPassword:"_qs << u"tAdminPassword"_qs;
+    QTest::newRow("a map slot") << u"Frame17"_qs << u"Maps[17]"_qs << u"Maps(17)"_qs;
+    QTest::newRow("MapNum") << u"Frame17"_qs << u"MapNum:"_qs << u"MapNum"_qs;
+}
+
+void TestMainWindow::labelsNameTheirFields()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    QLabel* label = nullptr;
+    for (QLabel* l : m_window->control(frame)->findChildren<QLabel*>()) {
+        if (l->text() == caption)
+            label = l;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), m_window->control(field));
+    // The field's own label comes first among those that name it, before its frame.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_window->control(field));
+    const auto labels = face->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first().first->object(), label);
+    // The column headings of the favourites name no field.
+    for (QLabel* l : m_window->control(QStringLiteral("Frame16"))->findChildren<QLabel*>())
+        QVERIFY2(!l->buddy(), qPrintable(l->text()));
+}
+
+void TestMainWindow::listsSpeakTheirNames_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("?skin") << u"skin"_qs << u"?skin"_qs;
+    QTest::newRow("?defaultplayer") << u"defaultplayer"_qs << u"?defaultplayer"_qs;
+    QTest::newRow("?game") << u"game"_qs << u"?game"_qs;
+    QTest::newRow("bot 1's skin") << u"BotSkins(0)"_qs << u"Bot 1 skin"_qs;
+    QTest::newRow("bot 15's skin") << u"BotSkins(14)"_qs << u"Bot 15 skin"_qs;
+}
+
+void TestMainWindow::listsSpeakTheirNames()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    auto* combo = m_window->findChild<QComboBox*>(list);
+    combo->addItems({QStringLiteral("Male3Blue"), QStringLiteral("Male3Dark")});
+    for (const QString& text : {QString(), QStringLiteral("Male3Blue"), QStringLiteral("typed")}) {
+        combo->setEditText(text);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Value), text);
+        QCOMPARE(face->role(), QAccessible::ComboBox);
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(combo->lineEdit());
+        QCOMPARE(line->text(QAccessible::Name), name);
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
+    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+}
+
+void TestMainWindow::tabsAndMenusForScreenReaders()
+{
+    // Alt+letters for the tabs, none of them one of the menu bar's.
+    QTabBar* bar = m_window->tabs()->tabBar();
+    QSet<QChar> letters;
+    for (QAction* a : m_window->menuBar()->actions())
+        letters.insert(a->text().at(a->text().indexOf(u'&') + 1).toLower());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i);
+        QVERIFY2(text.count(u'&') == 1, qPrintable(text));
+        const QChar letter = text.at(text.indexOf(u'&') + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters.insert(letter);
+    }
+    QTest::keyClick(m_window, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(m_window->tabs()->currentIndex(), 4);
+    QTest::keyClick(m_window, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(m_window->tabs()->currentIndex(), 0);
+    // Every menu item has its Alt+letter.
+    for (QAction* a : m_window->findChildren<QAction*>()) {
+        if (!a->isSeparator() && !a->text().isEmpty() && a->objectName().isEmpty() == false)
+            QVERIFY2(a->text().contains(u'&'), qPrintable(a->text()));
+    }
+    // The page tab shown is the selected one.
+    m_window->tabs()->setCurrentIndex(2);
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(tabs);
+    int selected = -1;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        QAccessibleInterface* tab = tabs->child(i);
+        if (tab->role() == QAccessible::PageTab && tab->state().selected) {
+            QCOMPARE(selected, -1);
+            selected = i;
+        }
+    }
+    QCOMPARE(selected, 2);
+    // "Close on Launch" is a check item.
+    QAction* close = m_window->action(QStringLiteral("CloseOnLaunch"));
+    QVERIFY(close->isCheckable());
+    QMenu* options = m_window->findChild<QMenu*>(QStringLiteral("Options"));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
+    bool found = false;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item->text(QAccessible::Name) == u"Close on Launch") {
+            found = true;
+            QVERIFY(item->state().checkable);
+            close->setChecked(true);
+            QVERIFY(item->state().checked);
+        }
+    }
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestMainWindow)
