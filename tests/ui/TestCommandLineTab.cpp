@@ -17,7 +17,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -54,6 +57,10 @@ private slots:
     void gameChosenFromList();
     void sameValueRunsNothing();
     void lineBreaksAreDropped();
+    void blankInUrlWarns_data();
+    void blankInUrlWarns();
+    void windowRemembered_data();
+    void windowRemembered();
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
@@ -513,6 +520,93 @@ void TestCommandLineTab::lineBreaksAreDropped()
     QCOMPARE(pref("skin"), QStringLiteral("xyz"));
     QVERIFY(!line().contains(u'\n'));
     QVERIFY(!line().contains(u'\r'));
+}
+
+void TestCommandLineTab::blankInUrlWarns_data()
+{
+    QTest::addColumn<QByteArray>("prefs");
+    QTest::addColumn<QString>("warning"); // empty: none shown
+    const QString start = u"The game reads the URL only up to the first blank: "_qs;
+    QTest::newRow("no blank") << QByteArray("name=Ann\nteam=Red\n") << QString();
+    QTest::newRow("name") << QByteArray("name=Ann Lee\n") << start + u"it will see the name as 'Ann'."_qs;
+    QTest::newRow("team after a good name")
+        << QByteArray("name=Ann\nteam=Red Team\n") << start + u"it will see the team as 'Red'."_qs;
+    QTest::newRow("the first of two") << QByteArray("levelname=My Level\nteam=Red Team\n")
+                                      << start + u"it will see the level as 'My'."_qs;
+    QTest::newRow("password: its part is not shown")
+        << QByteArray("password=open sesame\n") << start + u"it will see only the part of the password before the blank."_qs;
+    QTest::newRow("game with a server address: not in the URL")
+        << QByteArray("server_site_name_com=10.0.0.5\ngame=My Game\n") << QString();
+    QTest::newRow("a switch's file is no URL option") << QByteArray("LOGfile=my log.log\n") << QString();
+}
+
+void TestCommandLineTab::blankInUrlWarns()
+{
+    QFETCH(QByteArray, prefs);
+    QFETCH(QString, warning);
+    startInGame(prefs);
+    m_window->show();
+    auto* label = m_window->findChild<QLabel*>(QStringLiteral("CommandLineWarning"));
+    auto* box = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
+    QCOMPARE(label->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty()) {
+        QCOMPARE(label->text(), warning);
+        // Below the line, and the line keeps its room above it.
+        QVERIFY(label->geometry().top() > box->geometry().bottom());
+        QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+    }
+    // Nothing else changes: the line is composed as ever.
+    QVERIFY(!line().contains(u"The game"));
+    // Mending the value takes the warning away.
+    for (const char* name : {"playername", "team", "levelname", "password"})
+        edit(name)->setText(edit(name)->text().remove(u' '));
+    QVERIFY(label->isHidden());
+}
+
+void TestCommandLineTab::windowRemembered_data()
+{
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("place on a screen, file there") << true << true;
+    QTest::newRow("place on no screen, file gone") << false << false;
+}
+
+void TestCommandLineTab::windowRemembered()
+{
+    QFETCH(bool, onScreen);
+    QFETCH(bool, fileThere);
+    const QString settings = m_game + QStringLiteral("System/Other.ini");
+    if (!fileThere)
+        QVERIFY(QFile::remove(settings));
+    const QRect screen = m_window->screen()->availableGeometry();
+    const QPoint place = onScreen ? screen.topLeft() + QPoint(40, 30) : QPoint(-5000, -5000);
+    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300\nLastPage=3\nOpenedINIFile=%3\n")
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(settings)
+                    .toUtf8());
+    QCOMPARE(m_window->tabs()->currentIndex(), 3);
+    QVERIFY(!m_window->action(QStringLiteral("Batch"))->isEnabled()); // the page's menus with it
+    QVERIFY(m_window->action(QStringLiteral("OpenINI"))->isEnabled());
+    QCOMPARE(edit("OpenINIFile")->text(), fileThere ? settings : QString());
+    QVERIFY(m_prompts->calls.isEmpty()); // a file that is gone is forgotten quietly
+    QCOMPARE(m_window->size(), QSize(400, 300));
+    if (onScreen)
+        QCOMPARE(m_window->pos(), place);
+    else
+        QVERIFY(screen.contains(m_window->frameGeometry()));
+
+    // Closing keeps where the window is and what it shows.
+    m_window->show();
+    m_window->tabs()->setCurrentIndex(2);
+    m_window->resize(420, 310);
+    QVERIFY(m_window->close());
+    QCOMPARE(pref("LastPage"), QStringLiteral("2"));
+    QCOMPARE(pref("OpenedINIFile"), fileThere ? settings : QString());
+    const QStringList stored = pref("WindowPlace").split(u',');
+    QCOMPARE(stored.size(), 4);
+    QCOMPARE(stored[2], QStringLiteral("420"));
+    QCOMPARE(stored[3], QStringLiteral("310"));
 }
 
 void TestCommandLineTab::passwordMaskedAndKept_data()
