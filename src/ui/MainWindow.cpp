@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -80,6 +81,17 @@ double neededScale(const ControlDef& def, QWidget* widget)
     }
     return needed;
 }
+
+// A page's scroll area asks for the whole page, so that the window opens without scroll bars where the screen has
+// the room for it (a plain one asks for a fixed number of text lines at most).
+class PageScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->size() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 
 QWidget* createWidget(const ControlDef& def, QWidget* parent)
 {
@@ -185,7 +197,7 @@ void MainWindow::buildControls()
     const QStringList captions = tabCaptions();
     for (int i = 0; i < captions.size(); ++i) {
         // Each page scrolls inside its tab when the window is smaller than the page.
-        auto* scroll = new QScrollArea;
+        auto* scroll = new PageScrollArea;
         scroll->setObjectName(pageName(i) + QStringLiteral("Scroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(false);
@@ -296,10 +308,8 @@ void MainWindow::placeControls()
     // pages scroll.
     for (int i = 0; i < m_tabs->count(); ++i)
         control(pageName(i))->setFixedSize(pageSize);
-    const int frame = m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs);
-    m_fullSize = QSize(pageSize.width() + 2 * frame,
-                       pageSize.height() + m_tabs->tabBar()->sizeHint().height() + 2 * frame +
-                           menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    layout()->invalidate();
+    m_fullSize = sizeHint();
     setMinimumSize(m_fullSize.boundedTo(QSize(px(3000, m_scale), px(2500, m_scale))));
     placeOnScreen(this, m_fullSize, {});
 }
