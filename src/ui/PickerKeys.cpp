@@ -1,7 +1,7 @@
 #include "ui/PickerKeys.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -16,7 +16,9 @@ bool isPickerKey(const QEvent* event)
 
 void offerPicker(QLineEdit& field, const QString& caption, std::function<void()> pick)
 {
-    QAction* action = field.addAction(field.style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+    // One icon for the 36 pickers: looking it up in the theme each time would slow the start.
+    static const QIcon icon = field.style()->standardIcon(QStyle::SP_DirOpenIcon);
+    QAction* action = field.addAction(icon, QLineEdit::TrailingPosition);
     action->setText(caption);
     action->setToolTip(caption);
     QObject::connect(action, &QAction::triggered, &field, std::move(pick));

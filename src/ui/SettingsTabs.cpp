@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
     : QObject(&window), m_window(window), m_prompts(prompts)
@@ -29,7 +30,20 @@ SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
         QWidget* slot = window.control(familyControl(QStringLiteral("Maps"), i));
         slot->setProperty("mapSlot", i);
         slot->installEventFilter(this);
-        offerPicker(*qobject_cast<QLineEdit*>(slot), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
+    }
+    // The 32 picker buttons are made when their page first shows: a start that never goes there does not pay for them.
+    connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 4 && !m_mapPickersMade)
+            makeMapPickers();
+    });
+}
+
+void SettingsTabs::makeMapPickers()
+{
+    m_mapPickersMade = true;
+    for (int i = 0; i < kMapCount; ++i) {
+        auto* slot = qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Maps"), i)));
+        offerPicker(*slot, QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
     }
 }
 
