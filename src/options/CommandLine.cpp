@@ -56,8 +56,8 @@ QString urlBlankWarning(const LaunchOptions& options)
         const QString start = QStringLiteral("The game reads the URL only up to the first blank: ");
         if (qstrcmp(field.control, "password") == 0)
             return start + QStringLiteral("it will see only the part of the password before the blank.");
-        return start + QStringLiteral("it will see the %1 as '%2'.")
-                           .arg(QLatin1StringView(field.name), value.left(blank));
+        return start +
+               QStringLiteral("it will see the %1 as '%2'.").arg(QLatin1StringView(field.name), value.left(blank));
     }
     return {};
 }

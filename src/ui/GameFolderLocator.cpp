@@ -77,9 +77,10 @@ bool GameFolderLocator::locate(const QString& wayOut)
             continue;
         }
         // The default folder rarely holds the game outside Windows, so the message offers a way out of the loop.
-        if (m_prompts.ask(Prompts::Icon::Information,
-                          QStringLiteral("Using default location %1").arg(QDir::toNativeSeparators(defaultGameFolder())),
-                          {QStringLiteral("OK"), wayOut}) != 0)
+        if (m_prompts.ask(
+                Prompts::Icon::Information,
+                QStringLiteral("Using default location %1").arg(QDir::toNativeSeparators(defaultGameFolder())),
+                {QStringLiteral("OK"), wayOut}) != 0)
             return false;
         setFolder(defaultGameFolder());
     }

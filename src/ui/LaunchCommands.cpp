@@ -15,9 +15,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace {

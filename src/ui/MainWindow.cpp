@@ -6,7 +6,6 @@
 #include "options/LaunchOptions.h"
 #include "ui/AboutBox.h"
 #include "ui/AccessibleNames.h"
-#include "ui/WindowState.h"
 #include "ui/AppIcon.h"
 #include "ui/GameFolderLocator.h"
 #include "ui/LaunchCommands.h"
@@ -16,6 +15,7 @@
 #include "ui/PreferenceBusyNotice.h"
 #include "ui/SettingsCommands.h"
 #include "ui/SettingsTabs.h"
+#include "ui/WindowState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,11 +31,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
-#include <QScrollArea>
-#include <QStatusBar>
-#include <QShowEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -349,8 +349,8 @@ void MainWindow::buildMenus()
         m_actions.insert(item.name, action);
     }
     // Ctrl+Q quits as it does everywhere on the desktop, beside the Ctrl+X of old.
-    action(QStringLiteral("Exit"))->setShortcuts({action(QStringLiteral("Exit"))->shortcut(),
-                                                  QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    action(QStringLiteral("Exit"))
+        ->setShortcuts({action(QStringLiteral("Exit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     connect(action(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("About")), &QAction::triggered, this, &MainWindow::toggleAbout);
 

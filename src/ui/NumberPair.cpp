@@ -5,11 +5,11 @@
 #include "ui/MainWindow.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QLineEdit>
-#include <QScrollBar>
 
 #include <cmath>
 #include <limits>

@@ -4,10 +4,10 @@
 #include "ini/FileSystem.h"
 #include "options/LaunchOptions.h"
 #include "ui/FilePick.h"
-#include "ui/PickerKeys.h"
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
+#include "ui/PickerKeys.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QGroupBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QStatusBar>
 

@@ -3,9 +3,9 @@
 #include "gamesettings/SettingsKeys.h"
 #include "ini/FileSystem.h"
 #include "ui/FilePick.h"
-#include "ui/PickerKeys.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/PickerKeys.h"
 
 #include <QComboBox>
 #include <QDir>

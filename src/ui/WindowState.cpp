@@ -82,13 +82,10 @@ void saveWindowState(const MainWindow& window)
     if (!normal.isValid())
         normal = window.geometry();
     const QMargins m = frameMargins(&window);
-    const QPoint framePos = window.isMaximized() || window.isMinimized() ? normal.topLeft() - QPoint(m.left(), m.top())
-                                                                         : window.pos();
-    QString place = QStringLiteral("%1,%2,%3,%4")
-                        .arg(framePos.x())
-                        .arg(framePos.y())
-                        .arg(normal.width())
-                        .arg(normal.height());
+    const QPoint framePos =
+        window.isMaximized() || window.isMinimized() ? normal.topLeft() - QPoint(m.left(), m.top()) : window.pos();
+    QString place =
+        QStringLiteral("%1,%2,%3,%4").arg(framePos.x()).arg(framePos.y()).arg(normal.width()).arg(normal.height());
     if (window.isMaximized())
         place += QStringLiteral(",max");
     prefs.writeText(QString::fromLatin1(kWindowPlaceKey), place);

@@ -19,12 +19,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
-#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -534,7 +534,8 @@ void TestCommandLineTab::blankInUrlWarns_data()
     QTest::newRow("the first of two") << QByteArray("levelname=My Level\nteam=Red Team\n")
                                       << start + u"it will see the level as 'My'."_qs;
     QTest::newRow("password: its part is not shown")
-        << QByteArray("password=open sesame\n") << start + u"it will see only the part of the password before the blank."_qs;
+        << QByteArray("password=open sesame\n")
+        << start + u"it will see only the part of the password before the blank."_qs;
     QTest::newRow("game with a server address: not in the URL")
         << QByteArray("server_site_name_com=10.0.0.5\ngame=My Game\n") << QString();
     QTest::newRow("a switch's file is no URL option") << QByteArray("LOGfile=my log.log\n") << QString();
@@ -675,8 +676,8 @@ void TestCommandLineTab::passwordTypedDuringSlowWrite()
     // Keys queue up while the first write waits for the service, and arrive inside its nested event loop.
     secrets.duringWrite = [] { QCoreApplication::processEvents(); };
     for (const char c : QByteArray("abcdefgh"))
-        QCoreApplication::postEvent(password, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier,
-                                                             QString(QLatin1Char(c))));
+        QCoreApplication::postEvent(
+            password, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c))));
     QCoreApplication::processEvents();
     QCOMPARE(password->text(), QStringLiteral("abcdefgh"));
     if (refuses)

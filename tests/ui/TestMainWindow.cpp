@@ -5,6 +5,7 @@
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,14 +22,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QAccessible>
 
 #include <cmath>
 #include <functional>
@@ -348,12 +348,11 @@ void TestMainWindow::windowFitsTheScreen()
     // Run at any scale (a second run doubles it): the whole frame, title bar included, lies in the screen's
     // available area, and a page larger than the window scrolls to its far corner.
     const QRect screen = m_window->screen()->availableGeometry();
-    QVERIFY2(screen.contains(m_window->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(m_window->frameGeometry().x())
-                            .arg(m_window->frameGeometry().y())
-                            .arg(m_window->frameGeometry().width())
-                            .arg(m_window->frameGeometry().height())));
+    QVERIFY2(screen.contains(m_window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(m_window->frameGeometry().x())
+                                                                        .arg(m_window->frameGeometry().y())
+                                                                        .arg(m_window->frameGeometry().width())
+                                                                        .arg(m_window->frameGeometry().height())));
     m_window->resize(m_window->minimumSize());
     for (int tab = 0; tab < 5; ++tab) {
         m_window->tabs()->setCurrentIndex(tab);
@@ -491,14 +490,10 @@ void TestMainWindow::menuShortcutsInTextFields()
         bool onCommandLine; // enabled on tab 0
         bool onSettings;    // enabled on tabs 1 to 4
     } shortcuts[] = {
-        {Qt::Key_B, "Batch", true, false},
-        {Qt::Key_O, "OpenINI", false, true},
-        {Qt::Key_S, "Save", false, true},
-        {Qt::Key_I, "SaveINI", false, true},
-        {Qt::Key_X, "Exit", true, true},
-        {Qt::Key_Q, "Exit", true, true},
-        {Qt::Key_U, "LaunchVarnok", true, false},
-        {Qt::Key_C, "ChangeVarnokPath", true, true},
+        {Qt::Key_B, "Batch", true, false},        {Qt::Key_O, "OpenINI", false, true},
+        {Qt::Key_S, "Save", false, true},         {Qt::Key_I, "SaveINI", false, true},
+        {Qt::Key_X, "Exit", true, true},          {Qt::Key_Q, "Exit", true, true},
+        {Qt::Key_U, "LaunchVarnok", true, false}, {Qt::Key_C, "ChangeVarnokPath", true, true},
     };
     m_window->tabs()->setCurrentIndex(tab);
     QWidget* control = m_window->control(field);
@@ -522,7 +517,8 @@ void TestMainWindow::menuShortcutsInTextFields()
             else
                 edit->deselect();
             QTest::keyClick(edit, s.key, Qt::ControlModifier);
-            const QString what = QStringLiteral("%1%2").arg(QLatin1StringView(s.item), selected ? u" (selected)"_qs : u""_qs);
+            const QString what =
+                QStringLiteral("%1%2").arg(QLatin1StringView(s.item), selected ? u" (selected)"_qs : u""_qs);
             const bool copyOrCut = selected && (s.key == Qt::Key_C || s.key == Qt::Key_X);
             const bool enabled = !copyOrCut && (tab == 0 ? s.onCommandLine : s.onSettings);
             // A password field cuts without copying, as everywhere; its keys run no command either.

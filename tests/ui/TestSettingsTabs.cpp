@@ -4,6 +4,7 @@
 #include "ini/IniAccess.h"
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,14 +16,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QAccessible>
-#include <QScrollArea>
-#include <QStatusBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -340,10 +340,14 @@ void TestSettingsTabs::saveAsEndingQuestionAndStatus_data()
     QTest::addColumn<QString>("target"); // the file written
     QTest::addColumn<bool>("exists");    // the target holds another file
     QTest::addColumn<int>("answer");     // to the question, when asked: 0 replace, 1 cancel
-    QTest::newRow("no ending gets .ini") << "Mine" << "Mine.ini" << false << -1;
-    QTest::newRow("an ending stays") << "Mine.cfg" << "Mine.cfg" << false << -1;
-    QTest::newRow("replace another file") << "Mine" << "Mine.ini" << true << 0;
-    QTest::newRow("cancel replacing") << "Mine.ini" << "Mine.ini" << true << 1;
+    QTest::newRow("no ending gets .ini") << "Mine"
+                                         << "Mine.ini" << false << -1;
+    QTest::newRow("an ending stays") << "Mine.cfg"
+                                     << "Mine.cfg" << false << -1;
+    QTest::newRow("replace another file") << "Mine"
+                                          << "Mine.ini" << true << 0;
+    QTest::newRow("cancel replacing") << "Mine.ini"
+                                      << "Mine.ini" << true << 1;
 }
 
 void TestSettingsTabs::saveAsEndingQuestionAndStatus()
@@ -635,11 +639,16 @@ void TestSettingsTabs::numberKeysAndRaisingArrow_data()
     QTest::addColumn<QStringList>("afterUpPageUpDownPageDown");
     QTest::addColumn<QString>("afterArrow"); // after a click on the bar's upper arrow, from `start`
     // Small and large steps are equal: 5 for the frag limit, 1 for max players, .2 for a bot's skill.
-    QTest::newRow("FragLimit") << u"dmFragLimit"_qs << u"10"_qs << QStringList{u"15"_qs, u"20"_qs, u"15"_qs, u"10"_qs} << u"15"_qs;
-    QTest::newRow("MaxPlayers, live bar") << u"dmMaxPlayers"_qs << u"4"_qs << QStringList{u"5"_qs, u"6"_qs, u"5"_qs, u"4"_qs} << u"5"_qs;
-    QTest::newRow("bot skill") << u"BotSkills(2)"_qs << u"1.2"_qs << QStringList{u"1.4"_qs, u"1.6"_qs, u"1.4"_qs, u"1.2"_qs} << u"1.4"_qs;
-    QTest::newRow("at the top") << u"dmMaxPlayers"_qs << u"20"_qs << QStringList{u"20"_qs, u"20"_qs, u"19"_qs, u"18"_qs} << u"20"_qs;
-    QTest::newRow("at the bottom") << u"MapNum"_qs << u"0"_qs << QStringList{u"1"_qs, u"2"_qs, u"1"_qs, u"0"_qs} << u"1"_qs;
+    QTest::newRow("FragLimit") << u"dmFragLimit"_qs << u"10"_qs << QStringList{u"15"_qs, u"20"_qs, u"15"_qs, u"10"_qs}
+                               << u"15"_qs;
+    QTest::newRow("MaxPlayers, live bar")
+        << u"dmMaxPlayers"_qs << u"4"_qs << QStringList{u"5"_qs, u"6"_qs, u"5"_qs, u"4"_qs} << u"5"_qs;
+    QTest::newRow("bot skill") << u"BotSkills(2)"_qs << u"1.2"_qs
+                               << QStringList{u"1.4"_qs, u"1.6"_qs, u"1.4"_qs, u"1.2"_qs} << u"1.4"_qs;
+    QTest::newRow("at the top") << u"dmMaxPlayers"_qs << u"20"_qs << QStringList{u"20"_qs, u"20"_qs, u"19"_qs, u"18"_qs}
+                                << u"20"_qs;
+    QTest::newRow("at the bottom") << u"MapNum"_qs << u"0"_qs << QStringList{u"1"_qs, u"2"_qs, u"1"_qs, u"0"_qs}
+                                   << u"1"_qs;
 }
 
 void TestSettingsTabs::numberKeysAndRaisingArrow()
