@@ -301,7 +301,7 @@ void TestCommandLineTab::firstStartLooksInUsualPlaces()
     const QString folder = where.startsWith(u'~') ? home + where.mid(1) : m_dir->filePath(where);
     makeFile(folder + QStringLiteral("System/Varnok.exe"), "MZ");
 
-    const bool started = startUp(*m_window, nullptr);
+    const bool started = startUp(*m_window);
     qputenv("HOME", oldHome);
     QVERIFY(started);
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->calls.value(0).text)); // found without a question
@@ -670,8 +670,9 @@ void TestCommandLineTab::passwordTypedDuringSlowWrite()
     QFETCH(bool, refuses);
     FakeSecretStore secrets;
     secrets.refuseWrites = refuses;
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
     startInGame();
-    QVERIFY(startUp(*m_window, &secrets));
     QLineEdit* password = edit("password");
     // Keys queue up while the first write waits for the service, and arrive inside its nested event loop.
     secrets.duringWrite = [] { QCoreApplication::processEvents(); };
