@@ -149,7 +149,21 @@ IniResult IniBatch::write(QByteArrayView section, QByteArrayView key, QByteArray
         return IniResult::failed(QStringLiteral("no file name given"));
     const IniResult result = m_file.setValue(section, key, value);
     if (result.ok() && !m_replaced)
-        m_writes.append({section.toByteArray(), key.toByteArray(), value.toByteArray()});
+        m_writes.append({section.toByteArray(), key.toByteArray(), value.toByteArray(), false});
+    if (result.status == IniResult::Written)
+        m_dirty = true;
+    return result;
+}
+
+IniResult IniBatch::removeSection(QByteArrayView section)
+{
+    if (m_loadFailed)
+        return IniResult::failed(m_loadError);
+    if (m_path.isEmpty())
+        return IniResult::failed(QStringLiteral("no file name given"));
+    const IniResult result = m_file.removeSection(section);
+    if (result.ok() && !m_replaced)
+        m_writes.append({section.toByteArray(), {}, {}, true});
     if (result.status == IniResult::Written)
         m_dirty = true;
     return result;
@@ -181,7 +195,8 @@ IniResult IniBatch::commit(int lockTimeoutMs)
             // Another program wrote the file since it was read: apply this batch's writes to what it wrote.
             IniFile fresh = exists ? IniFile::fromBytes(now, m_form) : IniFile(m_form);
             for (const Write& w : std::as_const(m_writes)) {
-                const IniResult result = fresh.setValue(w.section, w.key, w.value);
+                const IniResult result =
+                    w.removesSection ? fresh.removeSection(w.section) : fresh.setValue(w.section, w.key, w.value);
                 if (!result.ok())
                     return result;
             }

@@ -49,6 +49,10 @@ public:
 
     QByteArray read(QByteArrayView section, QByteArrayView key) const { return m_file.value(section, key); }
     IniResult write(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    // Removes the first section of that name (IniFile::removeSection).
+    IniResult removeSection(QByteArrayView section);
+    QList<QByteArray> sectionNames() const { return m_file.sectionNames(); }
+    QList<QByteArray> keys(QByteArrayView section) const { return m_file.keys(section); }
 
     // Writes the file when anything changed (or replaceContent was used); a failed load refuses to write, so that
     // a file that could not be read is never replaced by a fragment of it.
@@ -61,6 +65,7 @@ private:
         QByteArray section;
         QByteArray key;
         QByteArray value;
+        bool removesSection = false;
     };
 
     QString m_path;

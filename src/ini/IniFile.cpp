@@ -212,6 +212,8 @@ public:
         std::size_t end;
         bool raw = true;       // not yet split into lines (a new section is never raw)
         bool needsEol = false; // a raw slice without a final line end that now has a follower
+        bool removed = false;  // deleted: written out as nothing
+        View name;             // as its header gives it
         int head = -1;         // header line, once split
         int last = -1;
         int lastEntry = -1;
@@ -245,8 +247,8 @@ public:
                 m_sections.back().end = lineStart;
             m_sections.emplace_back(lineStart, n);
             const std::size_t lineEnd = findLineEnd(m_orig, pos);
-            m_sectionByName.tryEmplace(headerName(m_orig.substr(lineStart, lineEnd - lineStart)),
-                                       static_cast<int>(m_sections.size() - 1));
+            m_sections.back().name = headerName(m_orig.substr(lineStart, lineEnd - lineStart));
+            m_sectionByName.tryEmplace(m_sections.back().name, static_cast<int>(m_sections.size() - 1));
             pos = lineEnd == n ? n - 1 : lineEnd;
         }
     }
@@ -303,6 +305,53 @@ public:
         return true;
     }
 
+    // The names of the sections in file order, each once (the first section of a name is the one read).
+    std::vector<View> sectionNames() const
+    {
+        std::vector<View> names;
+        for (std::size_t i = 0; i < m_sections.size(); ++i) {
+            const Section& s = m_sections[i];
+            if (!s.removed && m_sectionByName.find(s.name) == static_cast<int>(i))
+                names.push_back(s.name);
+        }
+        return names;
+    }
+
+    // The keys of a section's entries in file order, each once, spelled as in the file.
+    std::vector<View> keys(View section)
+    {
+        std::vector<View> out;
+        const int index = m_sectionByName.find(trimBlanks(section));
+        if (index < 0)
+            return out;
+        Section& s = split(index);
+        for (int id = m_lines[s.head].next; id >= 0; id = m_lines[id].next) {
+            const View t = text(id);
+            if (classify(t) == Entry && s.keys.find(keyOf(t)) == id)
+                out.push_back(keyOf(t));
+        }
+        return out;
+    }
+
+    // Removes the first section of that name: its header and every line up to the next header, comments and blank
+    // lines included, as WritePrivateProfileString does with a null key. Every other byte stays.
+    bool removeSection(View sectionArg)
+    {
+        const int index = m_sectionByName.find(trimBlanks(sectionArg));
+        if (index < 0)
+            return false;
+        m_sections[index].removed = true;
+        // The table has no erase: it is rebuilt, so that a later section of the same name becomes the one found.
+        m_sectionByName = NameTable<Ch>();
+        for (std::size_t i = 0; i < m_sections.size(); ++i) {
+            if (!m_sections[i].removed)
+                m_sectionByName.tryEmplace(m_sections[i].name, static_cast<int>(i));
+        }
+        m_lastSection = -1;
+        modified = true;
+        return true;
+    }
+
     template <class Sink> void serialize(Sink&& sink) const
     {
         // Pieces that follow each other in the original text go out in one piece.
@@ -324,6 +373,8 @@ public:
         if (m_preambleNeedsEol)
             take(eolText<Ch>(m_fileEol));
         for (const Section& s : m_sections) {
+            if (s.removed)
+                continue;
             if (s.raw) {
                 take(m_orig.substr(s.begin, s.end - s.begin));
                 if (s.needsEol)
@@ -503,8 +554,9 @@ private:
         s.raw = false;
         s.head = s.last =
             newLine(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(header.size()), m_fileEol, true);
+        s.name = store(name);
         m_sections.push_back(std::move(s));
-        m_sectionByName.tryEmplace(store(name), static_cast<int>(m_sections.size() - 1));
+        m_sectionByName.tryEmplace(m_sections.back().name, static_cast<int>(m_sections.size() - 1));
         addEntry(m_sections.back(), key, value);
     }
 
@@ -634,6 +686,49 @@ IniResult IniFile::setValue(QByteArrayView section, QByteArrayView key, QByteArr
         changed = wide.setValue(units(*s), units(*k), units(*v));
     }
     return IniResult{changed ? IniResult::Written : IniResult::Unchanged, {}};
+}
+
+IniResult IniFile::removeSection(QByteArrayView section)
+{
+    QString why = refusalReason(section, {}, {});
+    if (!why.isEmpty())
+        return IniResult::refused(std::move(why));
+    bool removed = false;
+    if (auto* doc = std::get_if<Doc<char>>(&d->doc)) {
+        removed = doc->removeSection(asView(section));
+    } else {
+        // A name that is not valid UTF-8 names no section of a UTF-16 file.
+        const std::optional<QString> s = decode8Exact(section, d->form);
+        removed = s && std::get<Doc<char16_t>>(d->doc).removeSection(units(*s));
+    }
+    return IniResult{removed ? IniResult::Written : IniResult::Unchanged, {}};
+}
+
+QList<QByteArray> IniFile::sectionNames() const
+{
+    QList<QByteArray> out;
+    if (auto* doc = std::get_if<Doc<char>>(&d->doc)) {
+        for (std::string_view name : doc->sectionNames())
+            out.append(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        return out;
+    }
+    for (std::u16string_view name : std::get<Doc<char16_t>>(d->doc).sectionNames())
+        out.append(d->fromUnits(name));
+    return out;
+}
+
+QList<QByteArray> IniFile::keys(QByteArrayView section) const
+{
+    QList<QByteArray> out;
+    if (auto* doc = std::get_if<Doc<char>>(&d->doc)) {
+        for (std::string_view key : doc->keys(asView(section)))
+            out.append(QByteArray(key.data(), static_cast<qsizetype>(key.size())));
+        return out;
+    }
+    auto& doc = std::get<Doc<char16_t>>(d->doc);
+    for (std::u16string_view key : doc.keys(d->toUnits(section)))
+        out.append(d->fromUnits(key));
+    return out;
 }
 
 QByteArray IniFile::toBytes() const

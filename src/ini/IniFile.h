@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -41,6 +42,15 @@ public:
 
     QByteArray value(QByteArrayView section, QByteArrayView key) const;
     IniResult setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    // Removes the first section of that name, its header and all its lines up to the next header (comments and
+    // blank lines included), as WritePrivateProfileString does with a null key; every other byte stays. A later
+    // section of the same name becomes the one read. Unchanged when there is no such section.
+    IniResult removeSection(QByteArrayView section);
+
+    // The section names in file order, each once; the keys of a section's entries in file order, each once, spelled
+    // as in the file.
+    QList<QByteArray> sectionNames() const;
+    QList<QByteArray> keys(QByteArrayView section) const;
 
     QByteArray toBytes() const;
     bool isModified() const;

@@ -28,6 +28,11 @@ private slots:
     void atomicReplaceKeepsPermissionsAndFollowsLinks();
     void unreadableOrUnwritableTargetIsReported();
     void batchMatchesSingleCalls();
+    void removeSection_data();
+    void removeSection();
+    void removalsInBatchMatchSingleCalls();
+    void batchRemovalAppliesToNewerContent();
+    void sectionNamesAndKeys();
     void garbageNeverCrashes();
 };
 
@@ -336,6 +341,110 @@ void TestIni::batchMatchesSingleCalls()
     QCOMPARE(batch.read("a", "new"), QByteArray("m"));
     QVERIFY(batch.commit().ok());
     QCOMPARE(readBytes(many), readBytes(one));
+}
+
+void TestIni::removeSection_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("middle, with its comments and blank lines")
+        << QByteArray("; top\r\n[a]\r\nx=1\r\n[p]\r\n; note\r\nk=v\r\n\r\n[b]\r\ny=2\r\n") << QByteArray("p")
+        << QByteArray("; top\r\n[a]\r\nx=1\r\n[b]\r\ny=2\r\n");
+    QTest::newRow("last, without a final line end") << QByteArray("[a]\nx=1\n[p]\nk=v") << QByteArray("p")
+                                                    << QByteArray("[a]\nx=1\n");
+    QTest::newRow("first: the lines above every header stay")
+        << QByteArray("top=1\r[p]\rk=v\r[a]\r") << QByteArray("p") << QByteArray("top=1\r[a]\r");
+    QTest::newRow("name trimmed, letter case ignored")
+        << QByteArray("[a]\n[ Tolvo Profile x ] junk\nk=v\n") << QByteArray(" tolvo profile X\t")
+        << QByteArray("[a]\n");
+    QTest::newRow("indented header") << QByteArray("[a]\n  [p]\nk\n[b]\n") << QByteArray("p")
+                                     << QByteArray("[a]\n[b]\n");
+    QTest::newRow("only the first of two") << QByteArray("[p]\nk=1\n[a]\n[p]\nk=2\n") << QByteArray("p")
+                                           << QByteArray("[a]\n[p]\nk=2\n");
+    QTest::newRow("missing section: nothing changes")
+        << QByteArray("[a]\r\nx=1\r\n") << QByteArray("p") << QByteArray("[a]\r\nx=1\r\n");
+    QTest::newRow("the only section") << QByteArray("[p]\r\nk=v\r\n") << QByteArray("p") << QByteArray("");
+    QTest::newRow("section names in values are no headers")
+        << QByteArray("[p]\nk=[a]\n[a]\nx=1\n") << QByteArray("p") << QByteArray("[a]\nx=1\n");
+}
+
+void TestIni::removeSection()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, expected);
+    IniFile ini = IniFile::fromBytes(file);
+    const IniResult result = ini.removeSection(section);
+    QCOMPARE(result.status, file == expected ? IniResult::Unchanged : IniResult::Written);
+    QCOMPARE(ini.toBytes(), expected);
+    // After the removal the file reads as the bytes written would read.
+    const IniFile reread = IniFile::fromBytes(expected);
+    QCOMPARE(ini.sectionNames(), reread.sectionNames());
+    QCOMPARE(ini.value("p", "k"), reread.value("p", "k"));
+    // A key written into the removed name starts a new section at the end, as it would in the file written.
+    IniFile rewritten = IniFile::fromBytes(expected);
+    QVERIFY(ini.setValue(section, "n", "1").ok());
+    QVERIFY(rewritten.setValue(section, "n", "1").ok());
+    QCOMPARE(ini.toBytes(), rewritten.toBytes());
+
+    // UTF-16 files lose the same lines.
+    IniFile wide = IniFile::fromBytes(utf16le(QString::fromLatin1(file)));
+    QVERIFY(wide.removeSection(section).ok());
+    QCOMPARE(wide.toBytes(), utf16le(QString::fromLatin1(expected)));
+}
+
+void TestIni::removalsInBatchMatchSingleCalls()
+{
+    const QByteArray start("; settings\r\n[a]\r\nx=1\r\n\r\n[b]\r\nY = 2\r\n;end\r\n[c]\r\nz=3");
+    struct Op {
+        const char* section;
+        const char* key; // null: remove the section
+        const char* value;
+    };
+    const QList<Op> ops = {{"b", nullptr, nullptr}, {"c", "k", "v"}, {"d", "k", "1"}, {"c", nullptr, nullptr},
+                           {"a", "x", "2"},         {"b", "y", "3"}, {"d", nullptr, nullptr}, {"c", "k", "4"}};
+    QByteArray single = start;
+    IniFile many = IniFile::fromBytes(start);
+    for (const Op& op : ops) {
+        IniFile one = IniFile::fromBytes(single);
+        QVERIFY((op.key ? one.setValue(op.section, op.key, op.value) : one.removeSection(op.section)).ok());
+        single = one.toBytes();
+        QVERIFY((op.key ? many.setValue(op.section, op.key, op.value) : many.removeSection(op.section)).ok());
+        QCOMPARE(many.toBytes(), single);
+    }
+    QCOMPARE(single, QByteArray("; settings\r\n[a]\r\nx=2\r\n\r\n[b]\r\ny=3\r\n[c]\r\nk=4\r\n"));
+    QCOMPARE(IniFile::fromBytes(start).removeSection("a]").status, IniResult::Refused);
+    QCOMPARE(IniFile::fromBytes(start).removeSection("a\nb").status, IniResult::Refused);
+}
+
+void TestIni::batchRemovalAppliesToNewerContent()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("win.ini"));
+    writeBytes(path, "[a]\nx=1\n[p]\nk=v\n");
+    IniBatch batch(path);
+    QVERIFY(batch.removeSection("p").ok());
+    QVERIFY(batch.write("a", "y", "2").ok());
+    // Another program adds a key to the section meanwhile: the removal still takes the whole section.
+    QVERIFY(WriteIniValue("p", "other", "1", path).ok());
+    QVERIFY(WriteIniValue("b", "z", "3", path).ok());
+    QVERIFY(batch.commit().ok());
+    QCOMPARE(readBytes(path), QByteArray("[a]\nx=1\ny=2\n[b]\nz=3\n"));
+}
+
+void TestIni::sectionNamesAndKeys()
+{
+    const IniFile file =
+        IniFile::fromBytes("top=1\n[a]\nK=1\n;c=2\nk=3\n  novalue\n\n j = 4\n[ b ] x\n[A]\nz=1\n[]\n");
+    QCOMPARE(file.sectionNames(), (QList<QByteArray>{"a", "b", ""}));
+    QCOMPARE(file.keys("A"), (QList<QByteArray>{"K", "novalue", "j"}));
+    QCOMPARE(file.keys("b"), QList<QByteArray>());
+    QCOMPARE(file.keys("missing"), QList<QByteArray>());
+    const IniFile wide = IniFile::fromBytes(utf16le(QStringLiteral("[\u00e9t\u00e9]\r\n\u00fc=1\r\n")));
+    QCOMPARE(wide.sectionNames(), (QList<QByteArray>{"\xC3\xA9t\xC3\xA9"}));
+    QCOMPARE(wide.keys("\xC3\xA9t\xC3\xA9"), (QList<QByteArray>{"\xC3\xBC"}));
 }
 
 void TestIni::garbageNeverCrashes()
