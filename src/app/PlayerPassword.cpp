@@ -6,6 +6,13 @@ const QString kPassword = QStringLiteral("password");
 
 } // namespace
 
+QString passwordSecretKey(const PreferenceStore& store)
+{
+    if (store.section() == PreferenceStore::inUseSection())
+        return kPassword;
+    return QString::fromUtf8(store.section()) + u'/' + kPassword;
+}
+
 bool passwordInPreferences(SecretStore* secrets)
 {
     return !secrets || !secrets->isAvailable();
@@ -17,16 +24,16 @@ QString readPlayerPassword(const PreferenceStore& store, SecretStore* secrets)
     if (passwordInPreferences(secrets))
         return inFile;
     if (!inFile.isEmpty()) {
-        if (secrets->write(kPassword, inFile))
+        if (secrets->write(passwordSecretKey(store), inFile))
             store.writeText(kPassword, QString());
         return inFile;
     }
-    return secrets->read(kPassword).value_or(QString());
+    return secrets->read(passwordSecretKey(store)).value_or(QString());
 }
 
 IniResult writePlayerPassword(const PreferenceStore& store, SecretStore* secrets, const QString& text)
 {
-    if (!passwordInPreferences(secrets) && secrets->write(kPassword, text)) {
+    if (!passwordInPreferences(secrets) && secrets->write(passwordSecretKey(store), text)) {
         if (!store.readText(kPassword).isEmpty())
             return store.writeText(kPassword, QString());
         return {};

@@ -8,6 +8,10 @@
 // The player password is kept in the desktop's secret service where one runs, else in the private preference file.
 // The window and the program's command line both go through here, so that each finds what the other stored.
 
+// The secret service's key for the password of `store`: "password" for the options in use, "SECTION/password" for a
+// profile, so that each profile keeps its own.
+QString passwordSecretKey(const PreferenceStore& store);
+
 // Whether the password stays in the preference file: no secret service (null or not answering).
 bool passwordInPreferences(SecretStore* secrets);
 

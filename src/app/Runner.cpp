@@ -53,7 +53,7 @@ QStringList runnerKeys()
 RunnerSettings readRunnerSettings(const PreferenceStore& store)
 {
     const IniBatch batch(store.file());
-    const auto read = [&](const char* key) { return QString::fromUtf8(batch.read(PreferenceStore::section(), key)); };
+    const auto read = [&](const char* key) { return QString::fromUtf8(batch.read(store.section(), key)); };
     return {read(kWineCommandKey), read(kWinePrefixKey), read(kLaunchEnvironmentKey), read(kLaunchWrapperKey)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LaunchPlan.h"
+#include "options/LaunchOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +12,8 @@
 class PreferenceStore;
 
 // How a game is run on Linux and macOS: which wine, in which prefix, with which extra variables, behind which
-// wrapper command. Stored beside the options in the preference file; none of them is part of the game's own line.
-inline constexpr char kWineCommandKey[] = "WineCommand";
-inline constexpr char kWinePrefixKey[] = "WinePrefix";
-inline constexpr char kLaunchEnvironmentKey[] = "LaunchEnvironment";
-inline constexpr char kLaunchWrapperKey[] = "LaunchWrapper";
+// wrapper command. Stored beside the options in the preference file (keys in options/LaunchOptions.h); none of them
+// is part of the game's own line.
 
 struct RunnerSettings {
     QString wineCommand; // empty: "wine" from PATH

@@ -52,6 +52,14 @@ QStringList fixedChoices(ChoiceList list);
 // Window-level settings stored beside the options.
 inline constexpr char kVarnokPathKey[] = "VarnokPath";
 inline constexpr char kCloseOnLaunchKey[] = "CloseOnLaunch";
+// The settings file opened on the game-settings tabs.
+inline constexpr char kOpenedIniFileKey[] = "OpenedINIFile";
+// How the game is run on Linux and macOS (app/Runner.h): which wine, in which prefix, with which extra variables,
+// behind which wrapper command.
+inline constexpr char kWineCommandKey[] = "WineCommand";
+inline constexpr char kWinePrefixKey[] = "WinePrefix";
+inline constexpr char kLaunchEnvironmentKey[] = "LaunchEnvironment";
+inline constexpr char kLaunchWrapperKey[] = "LaunchWrapper";
 
 // The values of the options: the text of every text and combo field, the state of every check box, by control name.
 class LaunchOptions {

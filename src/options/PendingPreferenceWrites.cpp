@@ -1,6 +1,8 @@
 #include "options/PendingPreferenceWrites.h"
 
 #include "ini/IniAccess.h"
+#include "options/PreferenceStore.h"
+#include "options/Profiles.h"
 
 #include <algorithm>
 
@@ -43,18 +45,43 @@ void PendingPreferenceWrites::activate()
 IniResult PendingPreferenceWrites::write(const QString& file, const QByteArray& section, const QByteArray& key,
                                          const QByteArray& value)
 {
+    return write(file, QList<PreferenceWrite>{{section, key, value}});
+}
+
+IniResult PendingPreferenceWrites::write(const QString& file, const QList<PreferenceWrite>& requested)
+{
+    QList<PreferenceWrite> writes;
+    for (const PreferenceWrite& w : requested) {
+        if (const QString why = IniFile::refusalReason(w.section, w.key, w.value); !why.isEmpty())
+            return IniResult::refused(why);
+        writes.append(w);
+        if (!m_mirror.isEmpty() && w.section == PreferenceStore::inUseSection() && isProfileKey(w.key))
+            writes.append({m_mirror, w.key, w.value});
+    }
     const bool waiting = std::any_of(m_kept.cbegin(), m_kept.cend(), [&](const Kept& k) { return k.file == file; });
     if (!waiting) {
-        // Nothing kept for the file: the write goes through now, unless the lock is taken.
-        const IniResult result = WriteIniValue(section, key, value, file, EightBit::Utf8, 0);
+        // Nothing kept for the file: the writes go through now, unless the lock is taken.
+        IniResult result;
+        if (writes.size() == 1) {
+            const PreferenceWrite& w = writes.first();
+            result = WriteIniValue(w.section, w.key, w.value, file, EightBit::Utf8, 0);
+        } else {
+            IniBatch batch(file);
+            for (const PreferenceWrite& w : std::as_const(writes)) {
+                if (result.ok())
+                    result = batch.write(w.section, w.key, w.value);
+            }
+            if (result.ok())
+                result = batch.commit(0);
+        }
         if (result.status != IniResult::Busy)
             return result;
-    } else if (const QString why = IniFile::refusalReason(section, key, value); !why.isEmpty()) {
-        return IniResult::refused(why);
     }
     // Behind what is kept already, so that the file sees the writes in their order; a later value of a key wins.
-    m_kept.removeIf([&](const Kept& k) { return k.file == file && k.section == section && k.key == key; });
-    m_kept.append({file, section, key, value});
+    for (const PreferenceWrite& w : std::as_const(writes)) {
+        m_kept.removeIf([&](const Kept& k) { return k.file == file && k.section == w.section && k.key == w.key; });
+        m_kept.append({file, w.section, w.key, w.value});
+    }
     setBusy(true);
     m_retry.start();
     return IniResult::busy(tr("The preference file is busy; the change is kept and saved when it is free."));

@@ -11,6 +11,12 @@
 
 #include <optional>
 
+struct PreferenceWrite {
+    QByteArray section;
+    QByteArray key;
+    QByteArray value;
+};
+
 // The window's preference writes, which must not wait for a lock that another program holds (a stopped tolvo-ini, a
 // script): a write that cannot take the lock at once is kept and tried again in the background, and a later value of
 // the same key replaces the kept one. Reads through the preference store see the kept values.
@@ -29,6 +35,14 @@ public:
 
     // Written at once when the lock is free and nothing is kept for that file; else kept (Busy, with the reason).
     IniResult write(const QString& file, const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    // Several writes into one file, stored together in one write of the file, or kept together.
+    IniResult write(const QString& file, const QList<PreferenceWrite>& writes);
+
+    // While a profile is active, every write of one of its keys into the options in use goes to the profile's
+    // section as well, in the same write of the file (kept and retried with it): the profile is always what the
+    // user last saw in it. Empty: no profile.
+    void setMirrorSection(const QByteArray& section) { m_mirror = section; }
+    const QByteArray& mirrorSection() const { return m_mirror; }
     // The value kept for that key, when one is.
     std::optional<QByteArray> kept(const QString& file, const QByteArray& section, const QByteArray& key) const;
     bool isBusy() const { return !m_kept.isEmpty(); }
@@ -59,5 +73,6 @@ private:
     QList<Kept> m_kept; // in the order written, one per key
     QTimer m_retry;
     int m_lastWait = kLockWaitMs;
+    QByteArray m_mirror;
     bool m_busy = false;
 };

@@ -26,7 +26,10 @@ bool closeOnLaunchFromStored(const QString& stored)
     return stored == u"True";
 }
 
-PreferenceStore::PreferenceStore(QString file) : m_file(std::move(file)) {}
+PreferenceStore::PreferenceStore(QString file, QByteArray section)
+    : m_file(std::move(file)), m_section(std::move(section))
+{
+}
 
 QString PreferenceStore::readText(const QString& key) const
 {
@@ -39,9 +42,24 @@ QString PreferenceStore::readText(const QString& key) const
 
 IniResult PreferenceStore::writeText(const QString& key, const QString& value) const
 {
+    return writeTexts({{key, value}});
+}
+
+IniResult PreferenceStore::writeTexts(const QList<std::pair<QString, QString>>& values) const
+{
+    QList<PreferenceWrite> writes;
+    for (const auto& [key, value] : values)
+        writes.append({m_section, key.toUtf8(), value.toUtf8()});
     if (PendingPreferenceWrites* pending = PendingPreferenceWrites::active())
-        return pending->write(m_file, section(), key.toUtf8(), value.toUtf8());
-    return WriteIniValue(section(), key.toUtf8(), value.toUtf8(), m_file);
+        return pending->write(m_file, writes);
+    if (writes.size() == 1)
+        return WriteIniValue(m_section, writes.first().key, writes.first().value, m_file);
+    IniBatch batch(m_file);
+    for (const PreferenceWrite& w : std::as_const(writes)) {
+        if (const IniResult result = batch.write(w.section, w.key, w.value); !result.ok())
+            return result;
+    }
+    return batch.commit();
 }
 
 IniResult PreferenceStore::keepPrivate() const

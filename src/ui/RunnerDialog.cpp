@@ -92,14 +92,13 @@ void RunnerDialog::accept()
             return;
         }
     }
-    // All four or none, as --set stores them.
-    IniBatch batch(PreferenceStore().file());
-    IniResult result;
-    for (qsizetype i = 0; i < keys.size() && result.ok(); ++i)
-        result = batch.write(PreferenceStore::section(), keys.at(i).toUtf8(), values.at(i).toUtf8());
-    if (result.ok())
-        result = batch.commit();
-    if (!result.ok()) {
+    // All four or none, as --set stores them; through the window's preference writes, so that an active profile
+    // takes them too and a busy file keeps them for later.
+    QList<std::pair<QString, QString>> pairs;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        pairs.append({keys.at(i), values.at(i)});
+    const IniResult result = PreferenceStore().writeTexts(pairs);
+    if (!result.ok() && result.status != IniResult::Busy) {
         m_prompts.critical(QStringLiteral("The runner settings were not stored: %1").arg(result.message));
         return;
     }

@@ -352,17 +352,16 @@ void TestIni::removeSection_data()
     QTest::newRow("middle, with its comments and blank lines")
         << QByteArray("; top\r\n[a]\r\nx=1\r\n[p]\r\n; note\r\nk=v\r\n\r\n[b]\r\ny=2\r\n") << QByteArray("p")
         << QByteArray("; top\r\n[a]\r\nx=1\r\n[b]\r\ny=2\r\n");
-    QTest::newRow("last, without a final line end") << QByteArray("[a]\nx=1\n[p]\nk=v") << QByteArray("p")
-                                                    << QByteArray("[a]\nx=1\n");
+    QTest::newRow("last, without a final line end")
+        << QByteArray("[a]\nx=1\n[p]\nk=v") << QByteArray("p") << QByteArray("[a]\nx=1\n");
     QTest::newRow("first: the lines above every header stay")
         << QByteArray("top=1\r[p]\rk=v\r[a]\r") << QByteArray("p") << QByteArray("top=1\r[a]\r");
-    QTest::newRow("name trimmed, letter case ignored")
-        << QByteArray("[a]\n[ Tolvo Profile x ] junk\nk=v\n") << QByteArray(" tolvo profile X\t")
-        << QByteArray("[a]\n");
+    QTest::newRow("name trimmed, letter case ignored") << QByteArray("[a]\n[ Tolvo Profile x ] junk\nk=v\n")
+                                                       << QByteArray(" tolvo profile X\t") << QByteArray("[a]\n");
     QTest::newRow("indented header") << QByteArray("[a]\n  [p]\nk\n[b]\n") << QByteArray("p")
                                      << QByteArray("[a]\n[b]\n");
-    QTest::newRow("only the first of two") << QByteArray("[p]\nk=1\n[a]\n[p]\nk=2\n") << QByteArray("p")
-                                           << QByteArray("[a]\n[p]\nk=2\n");
+    QTest::newRow("only the first of two")
+        << QByteArray("[p]\nk=1\n[a]\n[p]\nk=2\n") << QByteArray("p") << QByteArray("[a]\n[p]\nk=2\n");
     QTest::newRow("missing section: nothing changes")
         << QByteArray("[a]\r\nx=1\r\n") << QByteArray("p") << QByteArray("[a]\r\nx=1\r\n");
     QTest::newRow("the only section") << QByteArray("[p]\r\nk=v\r\n") << QByteArray("p") << QByteArray("");
@@ -403,7 +402,7 @@ void TestIni::removalsInBatchMatchSingleCalls()
         const char* key; // null: remove the section
         const char* value;
     };
-    const QList<Op> ops = {{"b", nullptr, nullptr}, {"c", "k", "v"}, {"d", "k", "1"}, {"c", nullptr, nullptr},
+    const QList<Op> ops = {{"b", nullptr, nullptr}, {"c", "k", "v"}, {"d", "k", "1"},         {"c", nullptr, nullptr},
                            {"a", "x", "2"},         {"b", "y", "3"}, {"d", nullptr, nullptr}, {"c", "k", "4"}};
     QByteArray single = start;
     IniFile many = IniFile::fromBytes(start);
@@ -436,8 +435,7 @@ void TestIni::batchRemovalAppliesToNewerContent()
 
 void TestIni::sectionNamesAndKeys()
 {
-    const IniFile file =
-        IniFile::fromBytes("top=1\n[a]\nK=1\n;c=2\nk=3\n  novalue\n\n j = 4\n[ b ] x\n[A]\nz=1\n[]\n");
+    const IniFile file = IniFile::fromBytes("top=1\n[a]\nK=1\n;c=2\nk=3\n  novalue\n\n j = 4\n[ b ] x\n[A]\nz=1\n[]\n");
     QCOMPARE(file.sectionNames(), (QList<QByteArray>{"a", "b", ""}));
     QCOMPARE(file.keys("A"), (QList<QByteArray>{"K", "novalue", "j"}));
     QCOMPARE(file.keys("b"), QList<QByteArray>());

@@ -1,0 +1,239 @@
+#include "options/Profiles.h"
+
+#include "ini/IniAccess.h"
+#include "options/LaunchOptions.h"
+#include "options/PreferenceStore.h"
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Tolvo Profile ");
+
+bool isIniBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == QChar(0x1A);
+}
+
+QChar asciiLower(QChar c)
+{
+    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+}
+
+// The file's own rule for names: ASCII letters without regard to case, every other character as it is.
+bool sameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+QList<Profile> profilesIn(const IniBatch& batch)
+{
+    QList<Profile> out;
+    for (const QByteArray& section : batch.sectionNames()) {
+        const QString name = QString::fromUtf8(section);
+        if (name.size() <= kPrefix.size() || !sameName(QStringView(name).left(kPrefix.size()), kPrefix))
+            continue;
+        const QString rest = trimmedProfileName(name.mid(kPrefix.size()));
+        if (!rest.isEmpty())
+            out.append({rest, section});
+    }
+    return out;
+}
+
+std::optional<Profile> findIn(const IniBatch& batch, const QString& name)
+{
+    const QString wanted = trimmedProfileName(name);
+    for (const Profile& p : profilesIn(batch)) {
+        if (sameName(p.name, wanted))
+            return p;
+    }
+    return std::nullopt;
+}
+
+IniResult commitOrFail(IniBatch& batch, const IniResult& result, int lockTimeoutMs)
+{
+    return result.ok() ? batch.commit(lockTimeoutMs) : result;
+}
+
+} // namespace
+
+QStringList profileKeys()
+{
+    QStringList keys;
+    for (const LaunchField& field : launchFields())
+        keys << field.keyName();
+    for (const char* key :
+         {kVarnokPathKey, kWineCommandKey, kWinePrefixKey, kLaunchEnvironmentKey, kLaunchWrapperKey, kOpenedIniFileKey})
+        keys << QString::fromLatin1(key);
+    return keys;
+}
+
+bool isProfileKey(QByteArrayView key)
+{
+    static const QStringList keys = profileKeys();
+    const QString name = QString::fromUtf8(key);
+    for (const QString& k : keys) {
+        if (sameName(k, name))
+            return true;
+    }
+    return false;
+}
+
+QString trimmedProfileName(const QString& name)
+{
+    qsizetype b = 0;
+    qsizetype e = name.size();
+    while (b < e && isIniBlank(name[b]))
+        ++b;
+    while (e > b && isIniBlank(name[e - 1]))
+        --e;
+    return name.mid(b, e - b);
+}
+
+std::optional<QString> profileNameProblem(const QString& raw)
+{
+    const QString name = trimmedProfileName(raw);
+    if (name.isEmpty())
+        return QStringLiteral("A profile needs a name.");
+    if (name.contains(u'\r') || name.contains(u'\n') || name.contains(QChar(0)))
+        return QStringLiteral("A profile name may not hold a line break.");
+    if (name.contains(u']'))
+        return QStringLiteral("A profile name may not hold ']'.");
+    if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'\'') && name.back() == name.front())
+        return QStringLiteral("A profile name may not be written in quotes.");
+    return std::nullopt;
+}
+
+QByteArray profileSection(const QString& name)
+{
+    return (kPrefix + trimmedProfileName(name)).toUtf8();
+}
+
+Profiles::Profiles(QString file) : m_file(std::move(file)) {}
+
+QList<Profile> Profiles::list() const
+{
+    return profilesIn(IniBatch(m_file));
+}
+
+QStringList Profiles::names() const
+{
+    QStringList out;
+    for (const Profile& p : list())
+        out << p.name;
+    return out;
+}
+
+std::optional<Profile> Profiles::find(const QString& name) const
+{
+    return findIn(IniBatch(m_file), name);
+}
+
+std::optional<Profile> Profiles::active() const
+{
+    const QString name = PreferenceStore(m_file).readText(QString::fromLatin1(kProfileKey));
+    if (name.isEmpty())
+        return std::nullopt;
+    return find(name);
+}
+
+IniResult Profiles::saveInUse(const QString& name, bool activate, int lockTimeoutMs)
+{
+    if (const std::optional<QString> problem = profileNameProblem(name))
+        return IniResult::refused(*problem);
+    IniBatch batch(m_file);
+    if (batch.loadFailed())
+        return IniResult::failed(batch.loadError());
+    const std::optional<Profile> existing = findIn(batch, name);
+    const QByteArray section = existing ? existing->section : profileSection(name);
+    const QByteArray inUse = PreferenceStore::inUseSection();
+    IniResult result;
+    for (const QString& key : profileKeys()) {
+        const QByteArray k = key.toUtf8();
+        if (result.ok())
+            result = batch.write(section, k, batch.read(inUse, k));
+    }
+    if (activate && result.ok())
+        result =
+            batch.write(inUse, kProfileKey, existing ? existing->name.toUtf8() : trimmedProfileName(name).toUtf8());
+    return commitOrFail(batch, result, lockTimeoutMs);
+}
+
+IniResult Profiles::rename(const QString& from, const QString& to, int lockTimeoutMs)
+{
+    if (const std::optional<QString> problem = profileNameProblem(to))
+        return IniResult::refused(*problem);
+    IniBatch batch(m_file);
+    if (batch.loadFailed())
+        return IniResult::failed(batch.loadError());
+    const std::optional<Profile> source = findIn(batch, from);
+    if (!source)
+        return IniResult::refused(unknownMessage(from));
+    const std::optional<Profile> clash = findIn(batch, to);
+    if (clash && clash->section != source->section)
+        return IniResult::refused(QStringLiteral("A profile named '%1' exists already.").arg(clash->name));
+    // Taken out and written anew rather than renamed in place, which also serves a change of letter case only: the
+    // section moves to the end of the file with every key it had, in order.
+    QList<std::pair<QByteArray, QByteArray>> entries;
+    for (const QByteArray& key : batch.keys(source->section))
+        entries.append({key, batch.read(source->section, key)});
+    IniResult result = batch.removeSection(source->section);
+    const QByteArray target = profileSection(to);
+    for (const auto& [key, value] : std::as_const(entries)) {
+        if (result.ok())
+            result = batch.write(target, key, value);
+    }
+    const QByteArray inUse = PreferenceStore::inUseSection();
+    if (result.ok() && sameName(QString::fromUtf8(batch.read(inUse, kProfileKey)), source->name))
+        result = batch.write(inUse, kProfileKey, trimmedProfileName(to).toUtf8());
+    return commitOrFail(batch, result, lockTimeoutMs);
+}
+
+IniResult Profiles::remove(const QString& name, int lockTimeoutMs)
+{
+    IniBatch batch(m_file);
+    if (batch.loadFailed())
+        return IniResult::failed(batch.loadError());
+    const std::optional<Profile> profile = findIn(batch, name);
+    if (!profile)
+        return IniResult::refused(unknownMessage(name));
+    // A second section of the name, left by a hand edit, would otherwise come back as the profile.
+    IniResult result;
+    do {
+        result = batch.removeSection(profile->section);
+    } while (result.status == IniResult::Written);
+    if (!result.ok())
+        return result;
+    result = {IniResult::Written, {}};
+    const QByteArray inUse = PreferenceStore::inUseSection();
+    if (sameName(QString::fromUtf8(batch.read(inUse, kProfileKey)), profile->name))
+        result = batch.write(inUse, kProfileKey, {});
+    return commitOrFail(batch, result, lockTimeoutMs);
+}
+
+IniResult Profiles::setActive(const QString& name, int lockTimeoutMs)
+{
+    IniBatch batch(m_file);
+    if (batch.loadFailed())
+        return IniResult::failed(batch.loadError());
+    QByteArray stored;
+    if (!name.isEmpty()) {
+        const std::optional<Profile> profile = findIn(batch, name);
+        if (!profile)
+            return IniResult::refused(unknownMessage(name));
+        stored = profile->name.toUtf8();
+    }
+    return commitOrFail(batch, batch.write(PreferenceStore::inUseSection(), kProfileKey, stored), lockTimeoutMs);
+}
+
+QString Profiles::unknownMessage(const QString& name) const
+{
+    const QStringList known = names();
+    if (known.isEmpty())
+        return QStringLiteral("unknown profile '%1'; there are no profiles").arg(name);
+    return QStringLiteral("unknown profile '%1'; known profiles: %2").arg(name, known.join(QStringLiteral(", ")));
+}
