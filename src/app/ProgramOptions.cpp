@@ -6,10 +6,12 @@
 #include "app/Launcher.h"
 #include "app/PlayerPassword.h"
 #include "app/Runner.h"
+#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "options/CommandLine.h"
 #include "options/OptionEdits.h"
 #include "options/PreferenceStore.h"
+#include "options/Profiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -65,9 +67,11 @@ std::optional<bool> onOff(const QString& value)
     return std::nullopt;
 }
 
-// Applies every KEY=VALUE in order to the stored options through the window's reactions, and writes the file once:
-// a refused pair leaves the file as it was.
-int applySettings(const QStringList& pairs, SecretStore* secrets)
+// Applies every KEY=VALUE in order to the options of `store` through the window's reactions, and writes the file
+// once: a refused pair leaves the file as it was. With a `mirror` (the active profile, when the options in use are
+// set), every profile key goes there as well, as the window writes it through.
+int applySettings(const QStringList& pairs, SecretStore* secrets, const PreferenceStore& store,
+                  const std::optional<PreferenceStore>& mirror)
 {
     struct Pair {
         QString key;
@@ -81,11 +85,13 @@ int applySettings(const QStringList& pairs, SecretStore* secrets)
         parsed.append({pair.left(equals), pair.mid(equals + 1)});
     }
 
-    const PreferenceStore store;
     LaunchOptions options = store.readOptions();
     options.setText(QStringLiteral("password"), readPlayerPassword(store, secrets));
+    const bool inProfile = store.section() != PreferenceStore::inUseSection();
     QList<Pair> writes;
     for (const Pair& pair : parsed) {
+        if (inProfile && knownKeys().contains(pair.key) && !isProfileKey(pair.key.toUtf8()))
+            return fail(Refused, QStringLiteral("%1 is not part of a profile").arg(pair.key));
         if (pair.key == QLatin1StringView(kVarnokPathKey)) {
             // A folder is joined to "System" without a separator, so one stored without its closing separator
             // would never hold the game.
@@ -139,7 +145,9 @@ int applySettings(const QStringList& pairs, SecretStore* secrets)
             if (const IniResult narrowed = store.keepPrivate(); !narrowed.ok())
                 return fail(Refused, QStringLiteral("password not stored: %1").arg(narrowed.message));
         }
-        const IniResult result = batch.write(PreferenceStore::section(), write.key.toUtf8(), write.value.toUtf8());
+        IniResult result = batch.write(store.section(), write.key.toUtf8(), write.value.toUtf8());
+        if (result.ok() && mirror && isProfileKey(write.key.toUtf8()))
+            result = batch.write(mirror->section(), write.key.toUtf8(), write.value.toUtf8());
         if (!result.ok())
             return fail(Refused, QStringLiteral("%1 not stored: %2").arg(write.key, result.message));
     }
@@ -147,8 +155,12 @@ int applySettings(const QStringList& pairs, SecretStore* secrets)
     if (!saved.ok())
         return fail(Refused, saved.message);
     if (password) {
-        if (const IniResult kept = writePlayerPassword(store, secrets, *password); !kept.ok())
-            return fail(Refused, QStringLiteral("password not stored: %1").arg(kept.message));
+        for (const PreferenceStore* target : {&store, mirror ? &*mirror : nullptr}) {
+            if (!target)
+                continue;
+            if (const IniResult kept = writePlayerPassword(*target, secrets, *password); !kept.ok())
+                return fail(Refused, QStringLiteral("password not stored: %1").arg(kept.message));
+        }
     }
     return Done;
 }
@@ -161,9 +173,8 @@ LaunchOptions storedOptions(const PreferenceStore& store, SecretStore* secrets)
     return restoreOptions(stored);
 }
 
-void printCommandLine(bool showPassword, SecretStore* secrets)
+void printCommandLine(const PreferenceStore& store, bool showPassword, SecretStore* secrets)
 {
-    const PreferenceStore store;
     LaunchOptions options = storedOptions(store, secrets);
     if (!showPassword)
         options = withMaskedPassword(std::move(options));
@@ -180,18 +191,17 @@ LaunchPlan storedPlan(const PreferenceStore& store, SecretStore* secrets, bool s
     return planRun(composeCommandLine(options, folder), folder, readRunnerSettings(store));
 }
 
-void printLaunch(bool showPassword, SecretStore* secrets)
+void printLaunch(const PreferenceStore& store, bool showPassword, SecretStore* secrets)
 {
-    print(stdout, shellCommand(storedPlan(PreferenceStore(), secrets, showPassword)) + u'\n');
+    print(stdout, shellCommand(storedPlan(store, secrets, showPassword)) + u'\n');
 }
 
 enum class Start { Detached, Exec };
 
 // Starts the game as the window's launch does, with the stored options, or becomes the game; a stored folder without
 // the game is an error here rather than a dialog, since no one may be there to answer it.
-int launchGame(SecretStore* secrets, Start how)
+int launchGame(const PreferenceStore& store, SecretStore* secrets, Start how)
 {
-    const PreferenceStore store;
     if (store.readText(QString::fromLatin1(kVarnokPathKey)).isEmpty())
         return fail(Refused, QStringLiteral("no game folder is stored; store one with --set VarnokPath=FOLDER"));
     const LaunchPlan plan = storedPlan(store, secrets);
@@ -204,6 +214,22 @@ int launchGame(SecretStore* secrets, Start how)
     ProcessLauncher launcher;
     if (const std::optional<QString> problem = launcher.start(plan))
         return fail(Refused, cannot + *problem);
+    return Done;
+}
+
+// Saves the options in use as profile `name`, the password included wherever it is kept.
+int saveProfile(const QString& name, SecretStore* secrets)
+{
+    Profiles profiles;
+    if (const IniResult saved = profiles.saveInUse(name, false, kLockWaitMs); !saved.ok())
+        return fail(Refused, QStringLiteral("profile not saved: %1").arg(saved.message));
+    if (!passwordInPreferences(secrets)) {
+        const PreferenceStore inUse;
+        const PreferenceStore profile(inUse.file(), profiles.find(name)->section);
+        if (const IniResult kept = writePlayerPassword(profile, secrets, readPlayerPassword(inUse, secrets));
+            !kept.ok())
+            return fail(Refused, QStringLiteral("password not stored: %1").arg(kept.message));
+    }
     return Done;
 }
 
@@ -273,7 +299,19 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         QStringLiteral("Store an option as the window does, before anything else is done; repeatable. Check boxes "
                        "take 1 or 0."),
         QStringLiteral("KEY=VALUE"));
-    parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption, execOption, setOption});
+    const QCommandLineOption profileOption(
+        QStringLiteral("profile"),
+        QStringLiteral("Work on profile NAME instead of the options in use: the other options read and --set writes "
+                       "its values; the options in use and the active profile stay as they are."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption saveProfileOption(
+        QStringLiteral("save-profile"),
+        QStringLiteral("Save the options in use as profile NAME (replacing one of that name)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption listProfilesOption(QStringLiteral("list-profiles"),
+                                                QStringLiteral("Print the names of the profiles, one a line."));
+    parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption, execOption, setOption,
+                       profileOption, saveProfileOption, listProfilesOption});
 
     if (!parser.parse(arguments))
         return badUsage(parser.errorText());
@@ -292,18 +330,45 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     if (parser.isSet(launchOption) && parser.isSet(execOption))
         return badUsage(QStringLiteral("--launch and --exec exclude each other"));
 
+    if (parser.isSet(profileOption) && parser.isSet(saveProfileOption))
+        return badUsage(QStringLiteral("--save-profile saves the options in use; it does not go with --profile"));
+    if (parser.values(profileOption).size() > 1 || parser.values(saveProfileOption).size() > 1)
+        return badUsage(QStringLiteral("--profile and --save-profile take one name"));
+
+    // The options in use, with the active profile written through; or the named profile alone.
+    PreferenceStore store;
+    std::optional<PreferenceStore> mirror;
+    const Profiles profiles(store.file());
+    if (parser.isSet(profileOption)) {
+        const QString name = parser.value(profileOption);
+        const std::optional<Profile> profile = profiles.find(name);
+        if (!profile)
+            return fail(Refused, profiles.unknownMessage(name));
+        store = PreferenceStore(store.file(), profile->section);
+    } else if (const std::optional<Profile> active = profiles.active()) {
+        mirror = PreferenceStore(store.file(), active->section);
+    }
+
     if (parser.isSet(setOption)) {
-        if (const int status = applySettings(parser.values(setOption), secrets); status != Done)
+        if (const int status = applySettings(parser.values(setOption), secrets, store, mirror); status != Done)
             return status;
     }
+    if (parser.isSet(saveProfileOption)) {
+        if (const int status = saveProfile(parser.value(saveProfileOption), secrets); status != Done)
+            return status;
+    }
+    if (parser.isSet(listProfilesOption)) {
+        for (const QString& name : profiles.names())
+            print(stdout, name + u'\n');
+    }
     if (parser.isSet(printOption))
-        printCommandLine(parser.isSet(showPasswordOption), secrets);
+        printCommandLine(store, parser.isSet(showPasswordOption), secrets);
     if (parser.isSet(printLaunchOption))
-        printLaunch(parser.isSet(showPasswordOption), secrets);
+        printLaunch(store, parser.isSet(showPasswordOption), secrets);
     if (parser.isSet(launchOption))
-        return launchGame(secrets, Start::Detached);
+        return launchGame(store, secrets, Start::Detached);
     if (parser.isSet(execOption))
-        return launchGame(secrets, Start::Exec);
+        return launchGame(store, secrets, Start::Exec);
     return Done;
 }
 

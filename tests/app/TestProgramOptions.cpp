@@ -35,6 +35,8 @@ private slots:
     void execThroughWrapperAndWine();
     void windowOrCommandLine_data();
     void windowOrCommandLine();
+    void profiles();
+    void profileNotActive();
 
 private:
     struct Run {
@@ -492,6 +494,88 @@ void TestProgramOptions::windowOrCommandLine()
     QFETCH(QStringList, args);
     QFETCH(bool, commandLine);
     QCOMPARE(asksForCommandLine(QStringList{QStringLiteral("tolvo")} + args), commandLine);
+}
+
+// Saving, listing and the refusals of --profile and --save-profile.
+void TestProgramOptions::profiles()
+{
+    QCOMPARE(tolvo({QStringLiteral("--set=VarnokPath=/g"), QStringLiteral("--set=name=Ann"),
+                    QStringLiteral("--set=CloseOnLaunch=1")})
+                 .exitCode,
+             0);
+    QCOMPARE(tolvo({QStringLiteral("--list-profiles")}).out, QString());
+    Run r = tolvo({QStringLiteral("--save-profile"), QStringLiteral(" LAN Übung ")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(tolvo({QStringLiteral("--set=name=Bob"), QStringLiteral("--save-profile=Practice")}).exitCode, 0);
+    r = tolvo({QStringLiteral("--list-profiles")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("LAN Übung\nPractice\n"));
+    QCOMPARE(stored(QStringLiteral("ActiveProfile")), QStringLiteral("<absent>")); // saving activates nothing
+
+    // ASCII letters match without regard to case, as section names do.
+    r = tolvo({QStringLiteral("--profile=lan Übung"), QStringLiteral("--print-command-line")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("/g/System/Varnok.exe ?name=Ann \n"));
+
+    r = tolvo({QStringLiteral("--profile"), QStringLiteral("Nothing"), QStringLiteral("--launch")});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("tolvo: unknown profile 'Nothing'; known profiles: LAN Übung, Practice\n"));
+    r = tolvo({QStringLiteral("--profile=Practice"), QStringLiteral("--set=CloseOnLaunch=0")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(u"not part of a profile"), qPrintable(r.err));
+    QCOMPARE(tolvo({QStringLiteral("--profile=Practice"), QStringLiteral("--save-profile=X")}).exitCode, 2);
+    r = tolvo({QStringLiteral("--save-profile=a]b")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(u"']'"), qPrintable(r.err));
+    QVERIFY(!readBytes(storePath()).contains("a]b"));
+}
+
+// A script or a desktop shortcut works on a profile that is not the active one: its values are read and written,
+// the options in use and the active profile stay as they were. Plain --set writes through to the active profile.
+void TestProgramOptions::profileNotActive()
+{
+    QTemporaryDir games;
+    const QString folder = games.filePath(QStringLiteral("LAN game")) + u'/';
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    const QString record = games.filePath(QStringLiteral("args.txt"));
+    const QString game = folder + QStringLiteral("System/Varnok.exe");
+    writeBytes(game, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".tmp'\nmv '" + record.toUtf8() +
+                         ".tmp' '" + record.toUtf8() + "'\n");
+    QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QDir().mkpath(QFileInfo(storePath()).path()));
+    writeBytes(storePath(), "[Tolvo]\nVarnokPath=/elsewhere/\nname=InUse\nActiveProfile=Practice\n"
+                            "[Tolvo Profile Practice]\nname=InUse\n"
+                            "[Tolvo Profile LAN]\nVarnokPath=" +
+                                folder.toUtf8() + "\nlevelname=DMArena\nname=Lan\nMyNote=by hand\n");
+    const QByteArray inUse = readBytes(storePath()).split('[').at(1);
+
+    Run r = tolvo({QStringLiteral("--profile=LAN"), QStringLiteral("--set=server=1"), QStringLiteral("--set=PORT=7777"),
+                   QStringLiteral("--print-command-line")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe DMArena?name=Lan -server PORT=7777 \n"));
+    r = tolvo({QStringLiteral("--profile=LAN"), QStringLiteral("--print-launch")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("/System/Varnok.exe' 'DMArena?name=Lan' '-server' 'PORT=7777'")),
+             qPrintable(r.out));
+    QCOMPARE(readBytes(storePath()).split('[').at(1), inUse);
+    QVERIFY2(readBytes(storePath()).endsWith("name=Lan\nMyNote=by hand\nserver=1\nlisten=0\nPORT=7777\n"),
+             readBytes(storePath()).constData());
+
+#ifdef Q_OS_UNIX // the game's stand-in is a shell script
+    r = tolvo({QStringLiteral("--profile"), QStringLiteral("LAN"), QStringLiteral("--launch")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QCOMPARE(QString::fromUtf8(readBytes(record)), QStringLiteral("DMArena?name=Lan\n-server\nPORT=7777\n"));
+    QCOMPARE(readBytes(storePath()).split('[').at(1), inUse);
+#endif
+
+    // Without --profile, --set changes the options in use and the active profile alike, and no other.
+    QCOMPARE(tolvo({QStringLiteral("--set=name=Both"), QStringLiteral("--set=CloseOnLaunch=1")}).exitCode, 0);
+    const QByteArray after = readBytes(storePath());
+    QVERIFY2(after.contains("[Tolvo]\nVarnokPath=/elsewhere/\nname=Both\nActiveProfile=Practice\nCloseOnLaunch=True\n"
+                            "[Tolvo Profile Practice]\nname=Both\n[Tolvo Profile LAN]\n"),
+             after.constData());
 }
 
 QTEST_GUILESS_MAIN(TestProgramOptions)
