@@ -83,6 +83,7 @@ public:
     void information(const QString&) override {}
     void critical(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     int ask(Icon, const QString&, const QStringList& buttons) override { return static_cast<int>(buttons.size()) - 1; }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
 class NoLauncher : public Launcher {
@@ -248,7 +249,6 @@ int main(int argc, char* argv[])
                measure(
                    100, [&] { sink = sink + readSettings(files[floorTurn++ % 2]).size(); },
                    [&] { sink = sink + window.settingsCommands()->openFile(files[turn++ % 2]); }));
-
 
     // Start-up reads its own preferences, which name the fixture's game folder and set a few options.
     const QString config = dir + QStringLiteral("/startup-config");

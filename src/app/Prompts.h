@@ -33,4 +33,7 @@ public:
     // "&Save", in the order shown). Returns the index of the button pressed; the first is the default, and closing
     // the message or pressing Escape answers with the last, so the last button must be the one that changes nothing.
     virtual int ask(Icon icon, const QString& text, const QStringList& buttons) = 0;
+    // A modal one-line text field titled `title`, labelled `label`, holding `text` to start with. The text entered,
+    // or nothing when the user cancelled.
+    virtual std::optional<QString> askText(const QString& title, const QString& label, const QString& text) = 0;
 };

@@ -41,7 +41,7 @@ void GameFolderLocator::setFolder(const QString& folder)
 
 void GameFolderLocator::folderChanged(const QString& folder)
 {
-    m_window.setWindowTitle(QStringLiteral("VarnokManager - ") + folder);
+    m_window.setFolderCaption(folder);
     m_reactions.preferences().writeText(QString::fromLatin1(kVarnokPathKey), folder);
     m_reactions.refreshCmdLine();
 }

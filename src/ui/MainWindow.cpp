@@ -13,6 +13,7 @@
 #include "ui/OptionPickers.h"
 #include "ui/OptionReactions.h"
 #include "ui/PreferenceBusyNotice.h"
+#include "ui/ProfileCommands.h"
 #include "ui/SettingsCommands.h"
 #include "ui/SettingsTabs.h"
 #include "ui/WindowState.h"
@@ -171,6 +172,8 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secret
     m_optionReactions = new OptionReactions(*this, secrets);
     m_gameFolder = new GameFolderLocator(*this, m_prompts, *m_optionReactions);
     new OptionPickers(*this, m_prompts, *m_optionReactions, *m_gameFolder);
+    m_profiles = new ProfileCommands(*this, m_prompts, *menuBar()->findChild<QMenu*>(QStringLiteral("Options")),
+                                     action(QStringLiteral("ChangeVarnokPath")));
     nameCommandLineControls(*this);
     nameEditableLists(*this);
     connect(action(QStringLiteral("CopyCommandLine")), &QAction::triggered, m_launchCommands,
@@ -421,6 +424,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::setFolderCaption(const QString& folder)
+{
+    m_captionFolder = folder;
+    setProfileCaption(m_captionProfile);
+}
+
+void MainWindow::setProfileCaption(const QString& profile)
+{
+    m_captionProfile = profile;
+    QString caption = QStringLiteral("VarnokManager - ") + m_captionFolder;
+    if (!profile.isEmpty())
+        caption += QStringLiteral(" - Profile: ") + profile;
+    setWindowTitle(caption);
 }
 
 bool MainWindow::saveAs(const QString& proposedName)

@@ -11,6 +11,7 @@ class GameFolderLocator;
 class Launcher;
 class LaunchCommands;
 class OptionReactions;
+class ProfileCommands;
 class Prompts;
 class SecretStore;
 class QAction;
@@ -36,6 +37,11 @@ public:
     double twipScale() const { return m_scale; } // pixels per twip
     OptionReactions* optionReactions() const { return m_optionReactions; }
     GameFolderLocator* gameFolderLocator() const { return m_gameFolder; }
+    ProfileCommands* profileCommands() const { return m_profiles; }
+
+    // The caption: "VarnokManager - " and the game folder, then the active profile's name when there is one.
+    void setFolderCaption(const QString& folder);
+    void setProfileCaption(const QString& profile);
 
     // Save as with a proposed name (the launch proposes the opened file); true when the settings were written.
     bool saveAs(const QString& proposedName);
@@ -79,4 +85,7 @@ private:
     GameFolderLocator* m_gameFolder = nullptr;
     QSize m_fullSize;
     bool m_placedOnShow = false;
+    ProfileCommands* m_profiles = nullptr;
+    QString m_captionFolder;
+    QString m_captionProfile;
 };

@@ -3,6 +3,7 @@
 #include "app/PlayerPassword.h"
 #include "app/SecretStore.h"
 #include "options/CommandLine.h"
+#include "options/PendingPreferenceWrites.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleLine.h"
 
@@ -129,7 +130,12 @@ void OptionReactions::storePassword()
     m_storingPassword = true;
     while (m_passwordChanged) {
         m_passwordChanged = false;
-        writePlayerPassword(m_store, m_secrets, fieldText(m_window.control(kPassword)));
+        const QString text = fieldText(m_window.control(kPassword));
+        writePlayerPassword(m_store, m_secrets, text);
+        // The preference writes reach the active profile by themselves; a secret service needs the profile's own.
+        const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
+        if (pending && !pending->mirrorSection().isEmpty() && !keepsPasswordInPreferences())
+            writePlayerPassword(PreferenceStore(m_store.file(), pending->mirrorSection()), m_secrets, text);
     }
     m_storingPassword = false;
     updatePasswordToolTip();

@@ -29,6 +29,7 @@ public:
 
     const PreferenceStore& preferences() const { return m_store; }
 
+    SecretStore* secretStore() const { return m_secrets; }
     bool keepsPasswordInPreferences() const;
     // The stored password. A password left in the preference file from a run without a secret service moves into
     // the service, and the file keeps an empty text in its place.

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -51,4 +53,13 @@ int QtPrompts::ask(Icon icon, const QString& text, const QStringList& buttons)
     box.exec();
     const qsizetype index = added.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return index < 0 ? static_cast<int>(added.size() - 1) : static_cast<int>(index);
+}
+
+std::optional<QString> QtPrompts::askText(const QString& title, const QString& label, const QString& text)
+{
+    bool ok = false;
+    const QString entered = QInputDialog::getText(m_parent, title, label, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return entered;
 }

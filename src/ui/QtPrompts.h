@@ -13,6 +13,7 @@ public:
     void information(const QString& text) override;
     void critical(const QString& text) override;
     int ask(Icon icon, const QString& text, const QStringList& buttons) override;
+    std::optional<QString> askText(const QString& title, const QString& label, const QString& text) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
+#include "ui/ProfileCommands.h"
 #include "ui/WindowState.h"
 
 #include <QAction>
@@ -91,5 +92,7 @@ bool startUp(MainWindow& window)
     if (auto* mapNum = qobject_cast<QLineEdit*>(window.control(QStringLiteral("MapNum"))))
         mapNum->setText(QStringLiteral("0"));
     restoreWindowState(window);
+    // Only now: restoring the options in use and the opened file is no edit of the profile.
+    window.profileCommands()->restoreActive();
     return true;
 }

@@ -90,7 +90,7 @@ void saveWindowState(const MainWindow& window)
         place += QStringLiteral(",max");
     prefs.writeText(QString::fromLatin1(kWindowPlaceKey), place);
     prefs.writeText(QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex()));
-    prefs.writeText(QString::fromLatin1(kOpenedFileKey), window.settingsCommands()->openedFile());
+    prefs.writeText(QString::fromLatin1(kOpenedIniFileKey), window.settingsCommands()->openedFile());
 }
 
 void restoreWindowState(MainWindow& window)
@@ -115,7 +115,7 @@ void restoreWindowState(MainWindow& window)
     const int page = prefs.readText(QString::fromLatin1(kLastPageKey)).toInt(&pageOk);
     if (pageOk && page >= 0 && page < window.tabs()->count())
         window.tabs()->setCurrentIndex(page);
-    const QString opened = prefs.readText(QString::fromLatin1(kOpenedFileKey));
+    const QString opened = prefs.readText(QString::fromLatin1(kOpenedIniFileKey));
     if (!opened.isEmpty() && QFileInfo(opened).isFile())
         window.settingsCommands()->openFile(opened);
 }

@@ -24,4 +24,4 @@ void restoreWindowState(MainWindow& window);
 // Preference keys.
 inline constexpr char kWindowPlaceKey[] = "WindowPlace";
 inline constexpr char kLastPageKey[] = "LastPage";
-inline constexpr char kOpenedFileKey[] = "OpenedINIFile";
+// The opened settings file is kOpenedIniFileKey (options/LaunchOptions.h): a profile holds it too.

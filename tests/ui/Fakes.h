@@ -10,34 +10,42 @@
 class FakePrompts : public Prompts {
 public:
     struct Call {
-        QString kind; // "pickFile", "information", "critical", "ask"
+        QString kind; // "pickFile", "information", "critical", "ask", "askText"
         QString text; // the message, or the dialog's title
         FileRequest request;
         QStringList buttons; // for "ask"
         Icon icon = Icon::Information;
+        QString label;   // for "askText": the field's label
+        QString initial; // for "askText": the text the field started with
     };
 
     QList<Call> calls;
     QList<std::optional<QString>> fileAnswers; // taken in order; none left means cancel
     QList<int> askAnswers;                     // button indexes taken in order; none left means the last (cancel)
+    QList<std::optional<QString>> textAnswers; // taken in order; none left means cancel
 
     std::optional<QString> pickFile(const FileRequest& request) override
     {
-        calls.append({QStringLiteral("pickFile"), request.title, request, {}, Icon::Information});
+        calls.append({QStringLiteral("pickFile"), request.title, request, {}, Icon::Information, {}, {}});
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
     }
     void information(const QString& text) override
     {
-        calls.append({QStringLiteral("information"), text, {}, {}, Icon::Information});
+        calls.append({QStringLiteral("information"), text, {}, {}, Icon::Information, {}, {}});
     }
     void critical(const QString& text) override
     {
-        calls.append({QStringLiteral("critical"), text, {}, {}, Icon::Critical});
+        calls.append({QStringLiteral("critical"), text, {}, {}, Icon::Critical, {}, {}});
     }
     int ask(Icon icon, const QString& text, const QStringList& buttons) override
     {
-        calls.append({QStringLiteral("ask"), text, {}, buttons, icon});
+        calls.append({QStringLiteral("ask"), text, {}, buttons, icon, {}, {}});
         return askAnswers.isEmpty() ? static_cast<int>(buttons.size() - 1) : askAnswers.takeFirst();
+    }
+    std::optional<QString> askText(const QString& title, const QString& label, const QString& text) override
+    {
+        calls.append({QStringLiteral("askText"), title, {}, {}, Icon::Question, label, text});
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
     }
 };
 

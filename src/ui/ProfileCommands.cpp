@@ -1,0 +1,328 @@
+#include "ui/ProfileCommands.h"
+
+#include "app/PlayerPassword.h"
+#include "app/ProfileShortcut.h"
+#include "app/Prompts.h"
+#include "app/SecretStore.h"
+#include "gamesettings/SkinDescription.h"
+#include "ini/FileSystem.h"
+#include "options/PendingPreferenceWrites.h"
+#include "options/PreferenceStore.h"
+#include "ui/GameFolderLocator.h"
+#include "ui/MainWindow.h"
+#include "ui/OptionReactions.h"
+#include "ui/SettingsCommands.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+
+namespace {
+
+QString menuText(const QString& name)
+{
+    QString text = name;
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& optionsMenu, QAction* before)
+    : QObject(&window), m_window(window), m_prompts(prompts)
+{
+    m_menu = new QMenu(tr("&Profiles"), &optionsMenu);
+    m_menu->setObjectName(QStringLiteral("Profiles"));
+    optionsMenu.insertMenu(before, m_menu)->setObjectName(QStringLiteral("Profiles"));
+    m_listEnd = m_menu->addSeparator();
+    auto add = [&](const char* name, const QString& caption, auto slot) {
+        auto* action = new QAction(caption, m_menu);
+        action->setObjectName(QString::fromLatin1(name));
+        m_menu->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add("SaveProfile", tr("&Save as Profile\u2026"), [this] { saveAs(); });
+    add("RenameProfile", tr("&Rename Profile\u2026"), [this] { renameActive(); });
+    add("DeleteProfile", tr("&Delete Profile"), [this] { deleteActive(); });
+    QAction* shortcut = add("ProfileShortcut", tr("Create &Shortcut\u2026"), [this] { createShortcut(); });
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // Desktop entries are the freedesktop menus' own; elsewhere "tolvo --profile NAME --launch" serves a shortcut
+    // made by hand.
+    shortcut->setVisible(false);
+#else
+    Q_UNUSED(shortcut);
+#endif
+    connect(m_menu, &QMenu::aboutToShow, this, &ProfileCommands::rebuildMenu);
+
+    // The settings file belongs to the profile: a file opened while one is active is written through to it.
+    if (auto* opened = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile"))))
+        connect(opened, &QLineEdit::textChanged, this, [this] {
+            if (m_active)
+                storeOpenedFile();
+        });
+    rebuildMenu();
+}
+
+void ProfileCommands::rebuildMenu()
+{
+    // Later: the item chosen is still sending its signal when the list is made anew.
+    for (QAction* item : std::as_const(m_items)) {
+        m_menu->removeAction(item);
+        item->deleteLater();
+    }
+    m_items.clear();
+    for (const QString& name : Profiles().names()) {
+        auto* item = new QAction(menuText(name), m_menu);
+        item->setCheckable(true);
+        item->setChecked(m_active && m_active->name == name);
+        item->setData(name);
+        m_menu->insertAction(m_listEnd, item);
+        connect(item, &QAction::triggered, this, [this, name] {
+            choose(name);
+            rebuildMenu();
+        });
+        m_items.append(item);
+    }
+    m_listEnd->setVisible(!m_items.isEmpty());
+    for (const char* name : {"RenameProfile", "DeleteProfile", "ProfileShortcut"}) {
+        if (auto* action = m_menu->findChild<QAction*>(QString::fromLatin1(name)))
+            action->setEnabled(m_active.has_value());
+    }
+}
+
+void ProfileCommands::setActive(const std::optional<Profile>& profile)
+{
+    m_active = profile;
+    if (PendingPreferenceWrites* pending = PendingPreferenceWrites::active())
+        pending->setMirrorSection(profile ? profile->section : QByteArray());
+    m_window.setProfileCaption(activeName());
+    rebuildMenu();
+}
+
+void ProfileCommands::restoreActive()
+{
+    setActive(Profiles().active());
+}
+
+bool ProfileCommands::preferencesFree()
+{
+    // A profile's change is one write of the file, which must not come before the edits still kept for it, nor
+    // wait: with the file held by another program, the user is told to try again.
+    PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
+    QString error;
+    if (!pending || pending->flush(&error, 0))
+        return true;
+    m_prompts.critical(tr("The preference file is busy (held by another program). Try again when it is free."));
+    return false;
+}
+
+void ProfileCommands::storeOpenedFile()
+{
+    const PreferenceStore store;
+    store.writeText(QString::fromLatin1(kOpenedIniFileKey), m_window.settingsCommands()->openedFile());
+}
+
+bool ProfileCommands::choose(const QString& name)
+{
+    const Profiles profiles;
+    const std::optional<Profile> profile = profiles.find(name);
+    if (!profile) {
+        m_prompts.critical(profiles.unknownMessage(name));
+        return false;
+    }
+    if (!m_window.confirmDiscardOrSave() || !preferencesFree())
+        return false;
+
+    // Everything is read before the first control changes: the reactions write through to the profile, and one
+    // that changes another field (the server address resets the level) must not decide what the next one reads.
+    OptionReactions& reactions = *m_window.optionReactions();
+    const PreferenceStore source(profiles.file(), profile->section);
+    const LaunchOptions values = source.readOptions();
+    const QString password = readPlayerPassword(source, reactions.secretStore());
+    const QString folder = source.readText(QString::fromLatin1(kVarnokPathKey));
+    const QString opened = source.readText(QString::fromLatin1(kOpenedIniFileKey));
+    QList<std::pair<QString, QString>> runner;
+    for (const char* key : {kWineCommandKey, kWinePrefixKey, kLaunchEnvironmentKey, kLaunchWrapperKey})
+        runner.append({QString::fromLatin1(key), source.readText(QString::fromLatin1(key))});
+
+    if (const IniResult result = Profiles().setActive(profile->name, 0); !result.ok()) {
+        m_prompts.critical(tr("The profile could not be chosen: %1").arg(result.message));
+        return false;
+    }
+    setActive(profile);
+    PreferenceStore().writeTexts(runner);
+    GameFolderLocator& locator = *m_window.gameFolderLocator();
+    locator.setFolder(folder);
+
+    for (const LaunchField& field : launchFields()) {
+        QWidget* control = m_window.control(field.controlName());
+        const QString name = field.controlName();
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            check->setChecked(values.isChecked(name));
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            line->setText(name == u"password" ? password : values.text(name));
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            if (name == u"skin") {
+                // The list of the package just set, without choosing an entry: the profile's skin is set next.
+                const QSignalBlocker quiet(combo);
+                const QString text = combo->currentText();
+                combo->clear();
+                const QString package = values.text(QStringLiteral("SkinPack"));
+                if (!package.isEmpty())
+                    combo->addItems(readSkinList(locator.folder(), package));
+                combo->setCurrentIndex(-1);
+                combo->setEditText(text);
+            }
+            combo->setEditText(values.text(name));
+        }
+    }
+    reactions.refreshCmdLine();
+
+    SettingsCommands& settings = *m_window.settingsCommands();
+    if (!opened.isEmpty() && opened != settings.openedFile())
+        settings.openFile(opened);
+    // A profile without a file of its own takes the one that stays open.
+    storeOpenedFile();
+    return true;
+}
+
+bool ProfileCommands::saveAs()
+{
+    const std::optional<QString> typed =
+        m_prompts.askText(tr("Save as Profile"), tr("Name of the profile:"), activeName());
+    if (!typed)
+        return false;
+    if (const std::optional<QString> problem = profileNameProblem(*typed)) {
+        m_prompts.critical(*problem);
+        return false;
+    }
+    Profiles profiles;
+    const std::optional<Profile> existing = profiles.find(*typed);
+    if (existing && (!m_active || existing->section != m_active->section)) {
+        const int answer =
+            m_prompts.ask(Prompts::Icon::Question,
+                          tr("A profile named \"%1\" exists. Replace it with the options in use?").arg(existing->name),
+                          {tr("&Replace"), tr("Cancel")});
+        if (answer != 0)
+            return false;
+    }
+    if (!preferencesFree())
+        return false;
+    storeOpenedFile();
+    if (const IniResult saved = profiles.saveInUse(*typed, true, 0); !saved.ok()) {
+        m_prompts.critical(tr("The profile was not saved: %1").arg(saved.message));
+        return false;
+    }
+    const std::optional<Profile> profile = profiles.find(*typed);
+    OptionReactions& reactions = *m_window.optionReactions();
+    if (!reactions.keepsPasswordInPreferences()) {
+        const auto* password = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("password")));
+        writePlayerPassword(PreferenceStore(profiles.file(), profile->section), reactions.secretStore(),
+                            password->text());
+    }
+    setActive(profile);
+    return true;
+}
+
+bool ProfileCommands::renameActive()
+{
+    if (!m_active)
+        return false;
+    const Profile old = *m_active;
+    const std::optional<QString> typed =
+        m_prompts.askText(tr("Rename Profile"), tr("New name of the profile:"), old.name);
+    if (!typed || trimmedProfileName(*typed) == old.name)
+        return false;
+    if (const std::optional<QString> problem = profileNameProblem(*typed)) {
+        m_prompts.critical(*problem);
+        return false;
+    }
+    if (!preferencesFree())
+        return false;
+    Profiles profiles;
+    if (const IniResult renamed = profiles.rename(old.name, *typed, 0); !renamed.ok()) {
+        m_prompts.critical(tr("The profile was not renamed: %1").arg(renamed.message));
+        return false;
+    }
+    const std::optional<Profile> profile = profiles.find(*typed);
+    OptionReactions& reactions = *m_window.optionReactions();
+    if (SecretStore* secrets = reactions.secretStore(); !reactions.keepsPasswordInPreferences()) {
+        const PreferenceStore from(profiles.file(), old.section);
+        const QString password = readPlayerPassword(from, secrets);
+        writePlayerPassword(PreferenceStore(profiles.file(), profile->section), secrets, password);
+        secrets->write(passwordSecretKey(from), QString());
+    }
+    moveShortcut(old.name, profile->name);
+    setActive(profile);
+    return true;
+}
+
+bool ProfileCommands::deleteActive()
+{
+    if (!m_active)
+        return false;
+    const Profile old = *m_active;
+    const int answer = m_prompts.ask(
+        Prompts::Icon::Warning, tr("Delete the profile \"%1\"? The options in use stay as they are.").arg(old.name),
+        {tr("&Delete"), tr("Cancel")});
+    if (answer != 0 || !preferencesFree())
+        return false;
+    Profiles profiles;
+    if (const IniResult removed = profiles.remove(old.name, 0); !removed.ok()) {
+        m_prompts.critical(tr("The profile was not deleted: %1").arg(removed.message));
+        return false;
+    }
+    OptionReactions& reactions = *m_window.optionReactions();
+    if (!reactions.keepsPasswordInPreferences())
+        reactions.secretStore()->write(passwordSecretKey(PreferenceStore(profiles.file(), old.section)), QString());
+    moveShortcut(old.name, std::nullopt);
+    setActive(std::nullopt);
+    return true;
+}
+
+QString ProfileCommands::shortcutProgram()
+{
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("tolvo"));
+    if (!found.isEmpty() && QFileInfo(found).canonicalFilePath() == self)
+        return QStringLiteral("tolvo");
+    return self;
+}
+
+std::optional<QString> ProfileCommands::createShortcut()
+{
+    if (!m_active)
+        return std::nullopt;
+    const QString folder = userApplicationsFolder();
+    const QString path = folder + u'/' + profileShortcutFileName(m_active->name);
+    QString error;
+    if (!QDir().mkpath(folder) ||
+        !writeFileAtomically(path, profileDesktopEntry(m_active->name, shortcutProgram()), &error)) {
+        m_prompts.critical(tr("The shortcut was not written: %1").arg(error.isEmpty() ? folder : error));
+        return std::nullopt;
+    }
+    m_prompts.information(tr("The desktop's menu now starts Varnok with the profile \"%1\":\n%2")
+                              .arg(m_active->name, QDir::toNativeSeparators(path)));
+    return path;
+}
+
+void ProfileCommands::moveShortcut(const QString& from, const std::optional<QString>& to)
+{
+    // A shortcut made for the profile follows it: renamed with it, removed with it.
+    const QString folder = userApplicationsFolder();
+    const QString old = folder + u'/' + profileShortcutFileName(from);
+    if (!QFileInfo::exists(old))
+        return;
+    if (to &&
+        !writeFileAtomically(folder + u'/' + profileShortcutFileName(*to), profileDesktopEntry(*to, shortcutProgram())))
+        return;
+    QFile::remove(old);
+}
