@@ -30,6 +30,15 @@ bool sameName(QStringView a, QStringView b)
     return true;
 }
 
+const LaunchField* findLaunchFieldByKey(const QString& key)
+{
+    for (const LaunchField& field : launchFields()) {
+        if (field.keyName() == key)
+            return &field;
+    }
+    return nullptr;
+}
+
 QList<Profile> profilesIn(const IniBatch& batch)
 {
     QList<Profile> out;
@@ -154,8 +163,13 @@ IniResult Profiles::saveInUse(const QString& name, bool activate, int lockTimeou
     IniResult result;
     for (const QString& key : profileKeys()) {
         const QByteArray k = key.toUtf8();
+        QByteArray value = batch.read(inUse, k);
+        // A check box in the form its reaction stores, so that the window's first write of it changes nothing.
+        const LaunchField* field = findLaunchFieldByKey(key);
+        if (field && field->kind == FieldKind::Check)
+            value = checkStoredForm(checkFromStored(QString::fromUtf8(value))).toUtf8();
         if (result.ok())
-            result = batch.write(section, k, batch.read(inUse, k));
+            result = batch.write(section, k, value);
     }
     if (activate && result.ok())
         result =

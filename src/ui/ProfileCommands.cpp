@@ -6,6 +6,7 @@
 #include "app/SecretStore.h"
 #include "gamesettings/SkinDescription.h"
 #include "ini/FileSystem.h"
+#include "ini/IniAccess.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 #include "ui/GameFolderLocator.h"
@@ -24,6 +25,8 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,48 +146,79 @@ bool ProfileCommands::choose(const QString& name)
 
     // Everything is read before the first control changes: the reactions write through to the profile, and one
     // that changes another field (the server address resets the level) must not decide what the next one reads.
+    // A key that the section lacks (a profile written by hand) leaves its control as it is.
     OptionReactions& reactions = *m_window.optionReactions();
     const PreferenceStore source(profiles.file(), profile->section);
+    const QList<QByteArray> present = IniBatch(profiles.file()).keys(profile->section);
+    auto has = [&](const QString& key) {
+        return std::any_of(present.cbegin(), present.cend(), [&](const QByteArray& k) {
+            return QString::fromUtf8(k).compare(key, Qt::CaseInsensitive) == 0;
+        });
+    };
     const LaunchOptions values = source.readOptions();
     const QString password = readPlayerPassword(source, reactions.secretStore());
-    const QString folder = source.readText(QString::fromLatin1(kVarnokPathKey));
-    const QString opened = source.readText(QString::fromLatin1(kOpenedIniFileKey));
+    const QString folderKey = QString::fromLatin1(kVarnokPathKey);
+    const QString openedKey = QString::fromLatin1(kOpenedIniFileKey);
+    const std::optional<QString> folder =
+        has(folderKey) ? std::optional<QString>(source.readText(folderKey)) : std::nullopt;
+    const QString opened = source.readText(openedKey);
     QList<std::pair<QString, QString>> runner;
-    for (const char* key : {kWineCommandKey, kWinePrefixKey, kLaunchEnvironmentKey, kLaunchWrapperKey})
-        runner.append({QString::fromLatin1(key), source.readText(QString::fromLatin1(key))});
+    for (const char* key : {kWineCommandKey, kWinePrefixKey, kLaunchEnvironmentKey, kLaunchWrapperKey}) {
+        if (has(QString::fromLatin1(key)))
+            runner.append({QString::fromLatin1(key), source.readText(QString::fromLatin1(key))});
+    }
 
     if (const IniResult result = Profiles().setActive(profile->name, 0); !result.ok()) {
         m_prompts.critical(tr("The profile could not be chosen: %1").arg(result.message));
         return false;
     }
     setActive(profile);
-    PreferenceStore().writeTexts(runner);
+    if (!runner.isEmpty())
+        PreferenceStore().writeTexts(runner);
     GameFolderLocator& locator = *m_window.gameFolderLocator();
-    locator.setFolder(folder);
+    if (folder)
+        locator.setFolder(*folder);
 
     for (const LaunchField& field : launchFields()) {
         QWidget* control = m_window.control(field.controlName());
         const QString name = field.controlName();
+        const bool stored = has(field.keyName()) || (name == u"password" && !password.isEmpty());
         if (auto* check = qobject_cast<QCheckBox*>(control)) {
-            check->setChecked(values.isChecked(name));
+            if (stored)
+                check->setChecked(values.isChecked(name));
         } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-            line->setText(name == u"password" ? password : values.text(name));
+            if (stored)
+                line->setText(name == u"password" ? password : values.text(name));
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             if (name == u"skin") {
                 // The list of the package just set, without choosing an entry: the profile's skin is set next.
                 const QSignalBlocker quiet(combo);
                 const QString text = combo->currentText();
                 combo->clear();
-                const QString package = values.text(QStringLiteral("SkinPack"));
+                const QString package = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("SkinPack")))->text();
                 if (!package.isEmpty())
                     combo->addItems(readSkinList(locator.folder(), package));
                 combo->setCurrentIndex(-1);
                 combo->setEditText(text);
             }
-            combo->setEditText(values.text(name));
+            if (stored)
+                combo->setEditText(values.text(name));
         }
     }
     reactions.refreshCmdLine();
+
+    // What the section lacked it now takes from the window, so that the profile is what the user sees in it.
+    QList<std::pair<QString, QString>> completion;
+    const PreferenceStore inUse;
+    for (const QString& key : profileKeys()) {
+        if (!has(key) && key != u"password" && key != openedKey)
+            completion.append({key, inUse.readText(key)});
+    }
+    if (!completion.isEmpty())
+        source.writeTexts(completion);
+    if (!has(QStringLiteral("password")) && password.isEmpty())
+        writePlayerPassword(source, reactions.secretStore(),
+                            qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("password")))->text());
 
     SettingsCommands& settings = *m_window.settingsCommands();
     if (!opened.isEmpty() && opened != settings.openedFile())

@@ -109,7 +109,7 @@ void TestProfiles::saveInUse()
     QVERIFY(profiles.saveInUse(QStringLiteral("LAN"), false, 0).ok());
     const QByteArray section = readBytes(path()).split('[').last();
     QVERIFY2(section.startsWith("Tolvo Profile LAN]\nserver_site_name_com=\nlevelname=\n"), section.constData());
-    QVERIFY(section.contains("\nname=Ann\n") && section.contains("\nnosound=1\n") &&
+    QVERIFY(section.contains("\nname=Ann\n") && section.contains("\nnosound=1\n") && section.contains("\nlisten=0\n") &&
             section.contains("\nVarnokPath=/g/\n") && section.contains("\nWineCommand=wine64\n") &&
             section.endsWith("\nOpenedINIFile=\n"));
     QVERIFY(!section.contains("CloseOnLaunch"));
