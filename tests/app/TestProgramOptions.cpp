@@ -103,8 +103,8 @@ void TestProgramOptions::helpAndVersion()
 
     r = tolvo({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
-    for (const char* option :
-         {"--print-command-line", "--print-launch", "--show-password", "--launch", "--exec", "--set", "--version"})
+    for (const char* option : {"--print-command-line", "--print-launch", "--show-password", "--launch", "--exec",
+                               "--set", "--version", "--profile", "--save-profile", "--list-profiles"})
         QVERIFY2(r.out.contains(QLatin1StringView(option)), option);
     QVERIFY(!QFile::exists(storePath())); // asking for help stores nothing
 }

@@ -441,6 +441,9 @@ void TestProfilesWindow::shortcutIsAValidDesktopEntry()
     QFETCH(QString, name);
     QFETCH(QString, fileName);
     QFETCH(QByteArray, execTail);
+#ifdef Q_OS_WIN
+    QSKIP("desktop entries are made on freedesktop systems only");
+#endif
     start("");
     m_prompts->textAnswers = {name};
     QVERIFY(profiles().saveAs());
