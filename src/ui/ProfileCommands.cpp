@@ -221,10 +221,15 @@ bool ProfileCommands::choose(const QString& name)
                             qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("password")))->text());
 
     SettingsCommands& settings = *m_window.settingsCommands();
-    if (!opened.isEmpty() && opened != settings.openedFile())
-        settings.openFile(opened);
-    // A profile without a file of its own takes the one that stays open.
-    storeOpenedFile();
+    // A file that cannot be opened now (a disk not mounted) is reported and stays the profile's; a profile without
+    // a file of its own takes the one that stays open.
+    if (!opened.isEmpty() && opened != settings.openedFile() && !QFileInfo::exists(opened)) {
+        m_prompts.critical(tr("The profile's settings file %1 is not there; it was not opened.")
+                               .arg(QDir::toNativeSeparators(opened)));
+        return true;
+    }
+    if (opened.isEmpty() || opened == settings.openedFile() || settings.openFile(opened))
+        storeOpenedFile();
     return true;
 }
 

@@ -265,6 +265,15 @@ void TestProfilesWindow::switchBackAndForth()
     QCOMPARE(pref("Tolvo", "ActiveProfile"), QByteArray("Server"));
     QCOMPARE(section("Tolvo Profile Deck"), deck);
     QCOMPARE(section("Tolvo Profile Server"), server);
+
+    // A profile's settings file that is gone is reported, and stays the profile's.
+    QVERIFY(QFile::remove(deckFile));
+    m_prompts->calls.clear();
+    menuItem(QStringLiteral("Deck"))->trigger();
+    QCOMPARE(profiles().activeName(), QStringLiteral("Deck"));
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
+    QCOMPARE(pref("Tolvo Profile Deck", "OpenedINIFile"), deckFile.toUtf8());
 }
 
 void TestProfilesWindow::renameAndDeleteTheActiveOne()
