@@ -109,7 +109,7 @@ void TestProfilesWindow::init()
     m_other = m_dir->filePath(QStringLiteral("other game")) + u'/';
     QVERIFY(copyFixtureGame(m_game));
     QVERIFY(copyFixtureGame(m_other));
-    QVERIFY(QFile::copy(m_game + QStringLiteral("System/Varnok.ini"), m_other + QStringLiteral("System/Server.ini")));
+    writeBytes(m_other + QStringLiteral("System/Server.ini"), readBytes(m_game + QStringLiteral("System/Varnok.ini")));
     QVERIFY(QDir::setCurrent(m_dir->path()));
     qputenv("WINEPREFIX", m_dir->filePath(QStringLiteral("wine")).toUtf8());
     qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toUtf8());
