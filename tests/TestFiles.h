@@ -106,5 +106,47 @@ inline StandInRun standInRun(const QString& program)
         run.args.removeLast();
     run.pid = readBytes(rec + QStringLiteral("pid")).trimmed().toLongLong();
     return run;
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+// While it lives, this process holds `path` open as an editor or a virus scanner does: others may read and write it
+// but not delete or replace it, so a save that renames a new file over it fails.
+class FileHeldOpen {
+public:
+    explicit FileHeldOpen(const QString& path)
+        : m_handle(::CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr))
+    {
+    }
+    ~FileHeldOpen()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_handle);
+    }
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+    FileHeldOpen(const FileHeldOpen&) = delete;
+    FileHeldOpen& operator=(const FileHeldOpen&) = delete;
+
+private:
+    HANDLE m_handle;
+};
+
+// Sets or clears a file's read-only attribute, the Windows form of a file without write permission.
+inline bool setReadOnlyAttribute(const QString& path, bool readOnly)
+{
+    const auto* name = reinterpret_cast<const wchar_t*>(path.utf16());
+    const DWORD attributes = ::GetFileAttributesW(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD wanted = readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
+    return ::SetFileAttributesW(name, wanted) != 0;
+}
+
+inline bool hasReadOnlyAttribute(const QString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(reinterpret_cast<const wchar_t*>(path.utf16()));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 #endif

@@ -605,7 +605,13 @@ void TestLaunch::failedWriteKeepsTheEarlierFile()
     std::optional<QString> error;
     {
         // The new script does not fit, as on a full disk.
+#ifdef Q_OS_UNIX
         const FileSizeLimit limit(4);
+#else
+        // A busy file: the replacement is written but cannot take the old one's place.
+        const FileHeldOpen busy(path);
+        QVERIFY(busy.isOpen());
+#endif
         error = writeLauncherFile(path, plan);
     }
     QVERIFY(error);

@@ -363,7 +363,13 @@ void TestLaunchCommands::saveScriptCancelledOrFailing()
     writeBytes(target, "earlier\n");
     m_prompts->fileAnswers = {target};
     {
+#ifdef Q_OS_UNIX
         const FileSizeLimit limit(4);
+#else
+        // A busy file: the replacement is written but cannot take the old one's place.
+        const FileHeldOpen busy(target);
+        QVERIFY(busy.isOpen());
+#endif
         action("Batch")->trigger();
     }
     QCOMPARE(m_prompts->calls.size(), 3);
