@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -17,6 +18,27 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Points the program's configuration base folder at `dir` ($XDG_CONFIG_HOME; %APPDATA% on Windows); an empty `dir`
+// puts it back where the test run pointed it.
+inline void setConfigBase(const QString& dir)
+{
+#ifdef Q_OS_WIN
+    static const QByteArray original = qgetenv("APPDATA");
+    qputenv("APPDATA", dir.isEmpty() ? original : QDir::toNativeSeparators(dir).toLocal8Bit());
+#else
+    if (dir.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
+#endif
+}
+
+// Lines of a program's output, compared without regard to the platform's line ends.
+inline QByteArray unixLineEnds(QByteArray text)
+{
+    return text.replace("\r\n", "\n");
 }
 
 #ifdef Q_OS_UNIX

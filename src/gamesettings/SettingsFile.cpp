@@ -4,10 +4,6 @@
 #include "ini/IniAccess.h"
 
 #include <QFileInfo>
-#ifdef Q_OS_WIN
-#include <QStringDecoder>
-#include <QStringEncoder>
-#endif
 
 namespace {
 
@@ -48,35 +44,6 @@ IniResult firstFailure(const IniResult& current, const IniResult& next)
 
 } // namespace
 
-QString fromGameBytes(QByteArrayView bytes)
-{
-#ifdef Q_OS_WIN
-    QStringDecoder decoder(QStringConverter::System);
-    return decoder.decode(bytes);
-#else
-    return decodeWindows1252(bytes);
-#endif
-}
-
-QByteArray toGameBytes(QStringView text)
-{
-#ifdef Q_OS_WIN
-    QStringEncoder encoder(QStringConverter::System);
-    return encoder.encode(text);
-#else
-    return encodeWindows1252(text);
-#endif
-}
-
-QString gameCodePageName()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("the system's ANSI code page");
-#else
-    return QStringLiteral("Windows-1252");
-#endif
-}
-
 QString unwritableCharacters(QStringView text)
 {
     QString found;
@@ -98,7 +65,8 @@ QString unwritableCharacters(QStringView text)
 
 QString gameSettingsPath(const QString& gameFolder, QChar separator)
 {
-    return gameFolder + QStringLiteral("System") + separator + QStringLiteral("Varnok.ini");
+    const QString folder = separator == u'\\' ? QString(gameFolder).replace(u'/', u'\\') : gameFolder;
+    return folder + QStringLiteral("System") + separator + QStringLiteral("Varnok.ini");
 }
 
 bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar separator)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Host.h"
+
 #include "gamesettings/SettingsKeys.h"
 #include "ini/IniFile.h"
 
@@ -25,10 +27,7 @@ QString gameSettingsPath(const QString& gameFolder, QChar separator = QDir::sepa
 // Whether `target` names the game's own settings file; the texts are compared in lower case, as they stand.
 bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar separator = QDir::separator());
 
-// Text in the game's files: Windows-1252, or on Windows the system's ANSI code page, as the game reads them.
-QString fromGameBytes(QByteArrayView bytes);
-QByteArray toGameBytes(QStringView text);
-QString gameCodePageName();
+// Text in the game's files (fromGameBytes, toGameBytes, gameCodePageName) is a host rule: see host/Host.h.
 
 // The characters of `text` that the game's code page cannot hold, each once, in the order they first appear. A save
 // would write "?" in their place.

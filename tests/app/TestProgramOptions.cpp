@@ -1,3 +1,4 @@
+#include "host/Host.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -57,6 +58,7 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     env.insert(QStringLiteral("HOME"), m_config->path());
+    env.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(m_config->path()));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
@@ -71,8 +73,10 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     const qint64 pid = p.processId();
     if (!p.waitForFinished(30000))
         p.kill();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError()), pid};
+    // Lines are compared, not line ends: Windows ends them with CR LF.
+    auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs); };
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
+            text(p.readAllStandardError()), pid};
 }
 
 QString TestProgramOptions::stored(const QString& key)
@@ -115,13 +119,13 @@ void TestProgramOptions::workedExample()
 
     r = tolvo({QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe Index.vnk?name=Ann?class=varnoki.malethree"
+    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) + QStringLiteral(" Index.vnk?name=Ann?class=varnoki.malethree"
                                             "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
                                             "LOG=a.log INI=b.ini \n"));
 
     r = tolvo({QStringLiteral("--set=server_site_name_com=10.0.0.5"), QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe 10.0.0.5/Index.vnk?name=Ann?class=varnoki.malethree"
+    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) + QStringLiteral(" 10.0.0.5/Index.vnk?name=Ann?class=varnoki.malethree"
                                             "?skin=Male3Blue -nosound -log LOG=a.log INI=b.ini \n"));
 }
 
@@ -192,7 +196,7 @@ void TestProgramOptions::reactions()
         QCOMPARE(stored(pair.left(equals)), pair.mid(equals + 1));
     }
     // No folder stored: the line starts at System/Varnok.exe, relative to the working folder.
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ") + expectUrl + u'\n');
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ") + expectUrl + u'\n');
 }
 
 void TestProgramOptions::passwordMasked()
@@ -201,15 +205,15 @@ void TestProgramOptions::passwordMasked()
     QCOMPARE(stored(QStringLiteral("password")), QStringLiteral("s\u00e9cr\u00eat"));
 
     Run r = tolvo({QStringLiteral("--print-command-line")});
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=****** \n"));
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=****** \n"));
     r = tolvo({QStringLiteral("--print-command-line"), QStringLiteral("--show-password")});
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=s\u00e9cr\u00eat \n"));
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=s\u00e9cr\u00eat \n"));
 
     // The window shows every password as the same six asterisks, so that not even its length shows; the printed
     // line is the window's line.
     QCOMPARE(tolvo({QStringLiteral("--set=password=ab")}).exitCode, 0);
     r = tolvo({QStringLiteral("--print-command-line")});
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=****** \n"));
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=****** \n"));
 }
 
 void TestProgramOptions::refusals_data()

@@ -78,8 +78,8 @@ Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifie
         p.waitForFinished();
         return {-1, {}, "timed out"};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, unixLineEnds(p.readAllStandardOutput()),
+            unixLineEnds(p.readAllStandardError())};
 }
 
 #ifdef Q_OS_UNIX
@@ -1083,7 +1083,7 @@ bool overlappingRound(const QString& file, int round, const QByteArray& modeA, c
             if (!p.waitForReadyRead(20000))
                 return false;
         }
-        return p.readLine() == "ready\n";
+        return p.readLine().trimmed() == "ready";
     };
     if (!ready(a) || !ready(b)) {
         qWarning("a writer did not start");

@@ -20,7 +20,7 @@ Run runTool(const QStringList& args, const QByteArray& input = {})
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(10000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return {p.exitCode(), unixLineEnds(p.readAllStandardOutput()), unixLineEnds(p.readAllStandardError())};
 }
 
 } // namespace

@@ -87,7 +87,7 @@ private:
     QComboBox* combo(const char* name) const { return m_window->findChild<QComboBox*>(QString::fromLatin1(name)); }
     QCheckBox* check(const char* name) const { return m_window->findChild<QCheckBox*>(QString::fromLatin1(name)); }
     QString line() const { return m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"))->toPlainText(); }
-    QString exe() const { return m_game + QStringLiteral("System/Varnok.exe "); }
+    QString exe() const { return hostPath(m_game + QStringLiteral("System/Varnok.exe")) + u' '; }
     void startInGame(const QByteArray& more = {})
     {
         storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + more);
@@ -267,7 +267,7 @@ void TestCommandLineTab::firstRun()
     QCOMPARE(edit("VarnokPath")->text(), expected);
     QCOMPARE(pref("VarnokPath"), expected);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + expected);
-    QCOMPARE(line(), expected + QStringLiteral("System/Varnok.exe  "));
+    QCOMPARE(line(), hostPath(expected + QStringLiteral("System/Varnok.exe")) + QStringLiteral("  "));
 }
 
 void TestCommandLineTab::quitKeepsStoredFolder_data()
@@ -323,7 +323,7 @@ void TestCommandLineTab::changeVarnokPath()
     QCOMPARE(edit("VarnokPath")->text(), folder);
     QCOMPARE(pref("VarnokPath"), folder);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + folder);
-    QCOMPARE(line(), folder + QStringLiteral("System/Varnok.exe  -nosound "));
+    QCOMPARE(line(), hostPath(folder + QStringLiteral("System/Varnok.exe")) + QStringLiteral("  -nosound "));
 }
 
 void TestCommandLineTab::everyFieldStoresItsKey_data()

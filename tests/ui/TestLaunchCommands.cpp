@@ -109,7 +109,7 @@ void TestLaunchCommands::launch()
 
     QTest::keyClick(m_window, Qt::Key_U, Qt::ControlModifier);
 
-    const QStringList expected = {m_folder + QStringLiteral("System/Varnok.exe"), QStringLiteral("DM-Deck"),
+    const QStringList expected = {hostPath(m_folder + QStringLiteral("System/Varnok.exe")), QStringLiteral("DM-Deck"),
                                   QStringLiteral("16?password=p&ss'w"), QStringLiteral("-nosound")};
     QCOMPARE(m_launcher->started, QList<QStringList>{expected});
     QCOMPARE(startedWhenOffered, closeOnLaunch ? 0 : -1);
@@ -333,19 +333,31 @@ void TestLaunchCommands::runnerDialog()
 void TestLaunchCommands::saveScript()
 {
     setText("password", QStringLiteral("p&ss'w"));
+#ifdef Q_OS_WIN
+    const QString script = m_dir->filePath(QStringLiteral("start.bat"));
+#else
     const QString script = m_dir->filePath(QStringLiteral("start.sh"));
+#endif
     m_prompts->fileAnswers = {script};
     QTest::keyClick(m_window, Qt::Key_B, Qt::ControlModifier);
 
     QCOMPARE(m_prompts->calls.size(), 1);
     const Prompts::FileRequest& request = m_prompts->calls[0].request;
-    QCOMPARE(request.title, QStringLiteral("Save as .sh File"));
-    QCOMPARE(request.pattern, QStringLiteral("*.sh"));
     QCOMPARE(request.mode, Prompts::FileMode::Save);
     QCOMPARE(QDir(request.folder), QDir(m_folder + QStringLiteral("System")));
+#ifdef Q_OS_WIN
+    QCOMPARE(request.title, QStringLiteral("Save as .bat File"));
+    QCOMPARE(request.pattern, QStringLiteral("*.bat"));
+    // The game quoted whole, cmd's own characters outside quotes escaped (tests/windows runs such a file for real).
+    QCOMPARE(readBytes(script), '"' + hostPath(m_folder + QStringLiteral("System/Varnok.exe")).toLocal8Bit() +
+                                    "\" ?password=p^&ss'w \r\n");
+#else
+    QCOMPARE(request.title, QStringLiteral("Save as .sh File"));
+    QCOMPARE(request.pattern, QStringLiteral("*.sh"));
     QCOMPARE(readBytes(script), "#!/bin/sh\ncd '" + m_folder.toUtf8() + "System' || exit 1\nexec '" +
                                     m_folder.toUtf8() + "System/Varnok.exe' '?password=p&ss'\\''w'\n");
     QVERIFY(QFileInfo(script).isExecutable());
+#endif
 }
 
 void TestLaunchCommands::saveScriptCancelledOrFailing()
