@@ -131,6 +131,7 @@ inline StandInRun standInRun(const QString& program)
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#include <wincred.h>
 
 // While it lives, this process holds `path` open as an editor or a virus scanner does: others may read and write it
 // but not delete or replace it, so a save that renames a new file over it fails.
@@ -164,6 +165,25 @@ inline bool setReadOnlyAttribute(const QString& path, bool readOnly)
         return false;
     const DWORD wanted = readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
     return ::SetFileAttributesW(name, wanted) != 0;
+}
+
+// The credential store is the Windows user's, not the test's: what one test stored, the next would read. Under the
+// test runner (tests/windows/run-tests.sh, with a Wine prefix of its own) the program's entries are removed; never
+// elsewhere, where they would be a real user's.
+inline void forgetStoredPasswords()
+{
+    if (qEnvironmentVariableIsEmpty("TOLVO_TEST_OWN_CREDENTIALS"))
+        return;
+    DWORD count = 0;
+    PCREDENTIALW* credentials = nullptr;
+    if (!::CredEnumerateW(nullptr, 0, &count, &credentials))
+        return;
+    for (DWORD i = 0; i < count; ++i) {
+        const QString target = QString::fromWCharArray(credentials[i]->TargetName);
+        if (target.contains(QStringLiteral("Tolvo"), Qt::CaseInsensitive))
+            ::CredDeleteW(credentials[i]->TargetName, credentials[i]->Type, 0);
+    }
+    ::CredFree(credentials);
 }
 
 inline bool hasReadOnlyAttribute(const QString& path)

@@ -71,7 +71,9 @@ QString gameSettingsPath(const QString& gameFolder, QChar separator)
 
 bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar separator)
 {
-    return gameSettingsPath(gameFolder, separator).toLower() == target.toLower();
+    // A file dialog or a typed path may use either separator on Windows.
+    return QDir::fromNativeSeparators(gameSettingsPath(gameFolder, separator)).toLower() ==
+           QDir::fromNativeSeparators(target).toLower();
 }
 
 SettingsValues readSettings(const QString& file, QString* error)

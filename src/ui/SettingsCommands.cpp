@@ -1,3 +1,4 @@
+#include "host/Host.h"
 #include "ui/SettingsCommands.h"
 
 #include "app/Prompts.h"
@@ -61,7 +62,7 @@ QString SettingsCommands::openedFile() const
 
 void SettingsCommands::setOpenedFile(const QString& path)
 {
-    qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->setText(path);
+    qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->setText(hostPath(path));
 }
 
 bool SettingsCommands::hasUnsavedEdits() const

@@ -153,6 +153,9 @@ void TestLaunch::useWindowsGame()
 
 void TestLaunch::unixPlanSplitsAtBlanks()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a Unix host's plan finds the game without regard to letter case, which the Windows file system does itself");
+#endif
     LaunchOptions options = sampleOptions();
     options.setText(QStringLiteral("playername"), QStringLiteral("A   B"));
     const LaunchPlan plan = planLaunch(composeCommandLine(options, m_folder, u'/'), m_folder, Host::Unix);
@@ -258,6 +261,9 @@ void TestLaunch::launchStartsTheGame_data()
 
 void TestLaunch::launchStartsTheGame()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the stand-in games are shell scripts; tests/windows/run-bat-test.sh starts a real one");
+#endif
     QFETCH(bool, windows);
     QFETCH(bool, watched);
     if (windows)
@@ -294,6 +300,10 @@ void TestLaunch::cannotStart()
 {
     QFETCH(QString, setup);
     QFETCH(QStringList, reason);
+#ifdef Q_OS_WIN
+    if (setup != u"missing" && setup != u"folder")
+        QSKIP("pipes, modes, wine and interpreters are how a Unix host starts the game");
+#endif
     QFile::remove(m_game);
     if (setup == u"folder")
         QVERIFY(QDir().mkdir(m_game));
@@ -317,7 +327,7 @@ void TestLaunch::cannotStart()
             watch = [](int, bool) {};
         const std::optional<QString> problem = launcher.start(plan, &context, watch);
         QVERIFY(problem);
-        QVERIFY2(problem->contains(m_game), qPrintable(*problem));
+        QVERIFY2(problem->contains(hostPath(m_game)), qPrintable(*problem));
         for (const QString& words : reason)
             QVERIFY2(problem->contains(words), qPrintable(*problem));
     }
@@ -342,6 +352,9 @@ void TestLaunch::failure_data()
 
 void TestLaunch::failure()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the stand-in games are shell scripts and the crash a POSIX signal");
+#endif
     QFETCH(QByteArray, game);
     QFETCH(int, status);
     QFETCH(bool, crashed);
@@ -560,6 +573,9 @@ void TestLaunch::scriptStartsWhatLaunchStarts_data()
 
 void TestLaunch::scriptStartsWhatLaunchStarts()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a shell script against a Unix launch; tests/windows/run-bat-test.sh checks the .bat");
+#endif
     QFETCH(bool, windows);
     if (windows)
         useWindowsGame();

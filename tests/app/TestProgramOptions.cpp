@@ -51,6 +51,9 @@ void TestProgramOptions::init()
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     m_env.clear();
+#ifdef Q_OS_WIN
+    forgetStoredPasswords();
+#endif
 }
 
 TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
@@ -115,7 +118,7 @@ void TestProgramOptions::workedExample()
                    QStringLiteral("--set=LOGfile=a.log"), QStringLiteral("--set=INIfile=b.ini")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QString());
-    QCOMPARE(stored(QStringLiteral("VarnokPath")), folder); // the separator that joins it to System/ is added
+    QCOMPARE(QDir::fromNativeSeparators(stored(QStringLiteral("VarnokPath"))), folder); // the separator that joins it to System/ is added
 
     r = tolvo({QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
@@ -201,6 +204,9 @@ void TestProgramOptions::reactions()
 
 void TestProgramOptions::passwordMasked()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the password goes to the Windows credential store here, not to the file");
+#endif
     QCOMPARE(tolvo({QStringLiteral("--set=password=s\u00e9cr\u00eat")}).exitCode, 0);
     QCOMPARE(stored(QStringLiteral("password")), QStringLiteral("s\u00e9cr\u00eat"));
 
@@ -272,6 +278,9 @@ void TestProgramOptions::refusals()
 // The stand-in game records its arguments; the folder's name holds a blank, which must stay inside one path.
 void TestProgramOptions::launch()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the stand-in game is a shell script; tests/windows covers the Windows launch");
+#endif
     QTemporaryDir games;
     const QString folder = games.filePath(QStringLiteral("My Games/Varnok")) + u'/';
     QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));

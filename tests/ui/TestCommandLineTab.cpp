@@ -110,6 +110,9 @@ private:
 void TestCommandLineTab::init()
 {
     QFile::remove(resolveIniPath(QStringLiteral("win.ini")));
+#ifdef Q_OS_WIN
+    forgetStoredPasswords();
+#endif
     m_dir = new QTemporaryDir;
     QVERIFY(m_dir->isValid());
     m_game = m_dir->filePath(QStringLiteral("game")) + u'/';
@@ -235,6 +238,10 @@ void TestCommandLineTab::firstRun()
     QFETCH(bool, started);
     QFETCH(QString, folder);
     QFETCH(int, messages);
+#ifdef Q_OS_WIN
+    if (folder == u"<default>")
+        QSKIP("the default game folder is C:\\Varnok\\ on Windows, which a test cannot point elsewhere");
+#endif
     // The case test of the pick needs a file whose name differs in case from "System/Varnok.exe".
     makeFile(m_dir->filePath(QStringLiteral("game/SYSTEM/VARNOK.EXE")), "MZ");
     makeFile(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")), "MZ");
@@ -566,19 +573,19 @@ void TestCommandLineTab::levelPicker()
     const FakePrompts::Call& dialog = m_prompts->calls.first();
     QCOMPARE(dialog.text, QStringLiteral("Select Level"));
     QCOMPARE(dialog.request.pattern, pattern);
-    QCOMPARE(dialog.request.folder, m_game + QStringLiteral("Maps"));
+    QCOMPARE(dialog.request.folder, hostPath(m_game + QStringLiteral("Maps")));
     // The dialog is told where to start; the process stays where it started, so an empty game folder keeps its meaning.
     QCOMPARE(QDir::currentPath(), m_dir->filePath(QStringLiteral("elsewhere")));
     if (refused) {
         QCOMPARE(m_prompts->calls.size(), 2);
         QCOMPARE(m_prompts->calls[1].kind, QStringLiteral("critical"));
-        QVERIFY(m_prompts->calls[1].text.contains(m_game + QStringLiteral("Maps")));
+        QVERIFY(m_prompts->calls[1].text.contains(hostPath(m_game + QStringLiteral("Maps"))));
         QCOMPARE(edit("levelname")->text(), QStringLiteral("Before"));
         QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5"));
         return;
     }
     QCOMPARE(m_prompts->calls.size(), 1);
-    QCOMPARE(edit("levelname")->text(), level);
+    QCOMPARE(edit("levelname")->text(), hostPath(level));
     QCOMPARE(pref("levelname"), level);
     if (chosen.isEmpty()) {
         QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5")); // a cancel changes only the level
@@ -639,7 +646,7 @@ void TestCommandLineTab::pickerWithoutItsFolderKeepsTheChoice()
     m_prompts->fileAnswers.append(m_game + QStringLiteral("Loose.vtx"));
     m_window->findChild<OptionPickers*>()->pickSkinPackage();
     // The dialog opens in the game folder instead, and what the user picked there counts.
-    QCOMPARE(m_prompts->calls.first().request.folder, QDir::cleanPath(m_game));
+    QCOMPARE(m_prompts->calls.first().request.folder, hostPath(QDir::cleanPath(m_game)));
     QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Loose.vtx"));
     QCOMPARE(pref("SkinPack"), QStringLiteral("Loose.vtx"));
 }
@@ -679,7 +686,7 @@ void TestCommandLineTab::fileNamePickersAndClearButtons()
     QCOMPARE(line(), exe() + QStringLiteral(" LOG=keep.log INI=Other.ini READINI=Other.ini "));
     for (const FakePrompts::Call& call : std::as_const(m_prompts->calls)) {
         QCOMPARE(call.text, QStringLiteral("Select INI file"));
-        QCOMPARE(call.request.folder, m_game + QStringLiteral("System"));
+        QCOMPARE(call.request.folder, hostPath(m_game + QStringLiteral("System")));
     }
 
     // The log picker: a cancel leaves the field, also after another picker ran.
@@ -794,6 +801,10 @@ void TestCommandLineTab::printedLineMatchesWindow_data()
 void TestCommandLineTab::printedLineMatchesWindow()
 {
     QFETCH(QByteArray, stored);
+#ifdef Q_OS_WIN
+    if (stored.contains("password="))
+        QSKIP("the program moves the password into the Windows credential store, the window here into a fake one");
+#endif
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + stored);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -802,7 +813,7 @@ void TestCommandLineTab::printedLineMatchesWindow()
     program.start(QStringLiteral(TOLVO_EXECUTABLE), {QStringLiteral("--print-command-line")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
-    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    const QString printed = QString::fromUtf8(unixLineEnds(program.readAllStandardOutput()));
 
     QVERIFY(startUp(*m_window, nullptr));
     QCOMPARE(printed, line() + u'\n');

@@ -21,6 +21,8 @@ export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# The suites may empty the credential store of this private prefix (see forgetStoredPasswords in tests/TestFiles.h).
+export TOLVO_TEST_OWN_CREDENTIALS=1
 unset DISPLAY WAYLAND_DISPLAY
 winepath_list="$TOLVO_WINDOWS_SDK_DIR/bin;$TOLVO_MINGW_RUNTIME_DIRS"
 export WINEPATH="$winepath_list"
