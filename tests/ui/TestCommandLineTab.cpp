@@ -586,14 +586,14 @@ void TestCommandLineTab::levelPicker()
     }
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(edit("levelname")->text(), hostPath(level));
-    QCOMPARE(pref("levelname"), level);
+    QCOMPARE(pref("levelname"), hostPath(level));
     if (chosen.isEmpty()) {
         QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5")); // a cancel changes only the level
         return;
     }
     QCOMPARE(edit("server_site_name_com")->text(), QString());
     QCOMPARE(pref("server_site_name_com"), QString());
-    QVERIFY(line().startsWith(exe() + level));
+    QVERIFY(line().startsWith(exe() + hostPath(level)));
 }
 
 void TestCommandLineTab::skinPackagePicker_data()
