@@ -11,7 +11,7 @@ TOLVO_WINDOWS_SDK ?= $(abspath $(CURDIR)/../shared/toolchains/qt6.4.2-qtkeychain
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis qt6-base-dev \
 	qt6-base-dev-tools
 
-.PHONY: all deps configure build run test bench package fuzz clean windows-deps windows windows-test
+.PHONY: all deps configure build run test bench package fuzz clean windows-deps windows-build windows windows-test
 
 all: build
 
@@ -81,10 +81,14 @@ $(WINDOWS_BUILD)/build.ninja: | windows-deps
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DTOLVO_WINDOWS_SDK="$(TOLVO_WINDOWS_SDK)"
 
-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+windows-build: windows-deps $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-windows-test: windows
+# The programs and the packages: $(WINDOWS_BUILD)/tolvo-VERSION-windows-x64.zip and tolvo-VERSION-setup.exe.
+windows: windows-build
+	cd $(WINDOWS_BUILD) && cpack -C RelWithDebInfo
+
+windows-test: windows-build
 	tests/windows/run-tests.sh $(WINDOWS_BUILD)
 
 clean:

@@ -128,6 +128,8 @@ inline StandInRun standInRun(const QString& program)
         run.args.removeLast();
     run.pid = readBytes(rec + QStringLiteral("pid")).trimmed().toLongLong();
     return run;
+}
+#endif
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -220,6 +220,9 @@ void TestLaunch::batchLine()
 
 void TestLaunch::shellScript()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a Unix host's script: on Windows every folder of the plan is a Windows path");
+#endif
     const QString folder = QStringLiteral("/nowhere/My Game/");
     const LaunchPlan plan = planLaunch(composeCommandLine(sampleOptions(), folder, u'/'), folder, Host::Unix);
     QCOMPARE(launcherFileContent(plan),
@@ -262,7 +265,7 @@ void TestLaunch::launchStartsTheGame_data()
 void TestLaunch::launchStartsTheGame()
 {
 #ifdef Q_OS_WIN
-    QSKIP("the stand-in games are shell scripts; tests/windows/run-bat-test.sh starts a real one");
+    QSKIP("the stand-in games are shell scripts; test_batchfile starts a real one on Windows");
 #endif
     QFETCH(bool, windows);
     QFETCH(bool, watched);
@@ -574,7 +577,7 @@ void TestLaunch::scriptStartsWhatLaunchStarts_data()
 void TestLaunch::scriptStartsWhatLaunchStarts()
 {
 #ifdef Q_OS_WIN
-    QSKIP("a shell script against a Unix launch; tests/windows/run-bat-test.sh checks the .bat");
+    QSKIP("a shell script against a Unix launch; test_batchfile checks the .bat on Windows");
 #endif
     QFETCH(bool, windows);
     if (windows)

@@ -279,7 +279,7 @@ void TestProgramOptions::refusals()
 void TestProgramOptions::launch()
 {
 #ifdef Q_OS_WIN
-    QSKIP("the stand-in game is a shell script; tests/windows covers the Windows launch");
+    QSKIP("the stand-in game is a shell script; test_batchfile covers the Windows launch");
 #endif
     QTemporaryDir games;
     const QString folder = games.filePath(QStringLiteral("My Games/Varnok")) + u'/';

@@ -1080,8 +1080,13 @@ bool overlappingRound(const QString& file, int round, const QByteArray& modeA, c
     QProcess a;
     QProcess b;
     auto start = [&](QProcess& p, const QString& name, const QByteArray& mode, const QByteArray& key) {
-        if (as)
+        if (as) {
+#ifdef Q_OS_UNIX
             p.setChildProcessModifier(as);
+#else
+            p.setCreateProcessArgumentsModifier(as);
+#endif
+        }
         p.start(QStringLiteral(TOLVO_INI_WRITER),
                 {name, QString::fromLatin1(mode), QStringLiteral("s"), QString::fromLatin1(key), QStringLiteral("v")});
     };

@@ -118,7 +118,7 @@ void TestLaunchCommands::launch()
     // Only a Tolvo that stays can tell about a game that fails.
     QCOMPARE(bool(m_launcher->onFailure), !closeOnLaunch);
     // The game runs in its System folder.
-    QCOMPARE(m_launcher->plans.constFirst().workingDirectory, m_folder + QStringLiteral("System"));
+    QCOMPARE(m_launcher->plans.constFirst().workingDirectory, hostPath(m_folder + QStringLiteral("System")));
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
@@ -185,9 +185,9 @@ void TestLaunchCommands::failureShowsTheLogs()
     QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
     const QString text = m_prompts->calls[0].text;
     QVERIFY2(text.contains(QStringLiteral("status 3")), qPrintable(text));
-    QVERIFY2(text.contains(m_folder + QStringLiteral("System/Varnok.exe")), qPrintable(text));
+    QVERIFY2(text.contains(hostPath(m_folder + QStringLiteral("System/Varnok.exe"))), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("run through wine")), qPrintable(text)); // a native game here
-    QVERIFY2(text.contains(launchLogPath()) && text.contains(QStringLiteral("Library MSVCRT.dll not found")),
+    QVERIFY2(text.contains(hostPath(launchLogPath())) && text.contains(QStringLiteral("Library MSVCRT.dll not found")),
              qPrintable(text));
     QCOMPARE(text.contains(QStringLiteral("entry 30")), writtenByThisRun);
     QCOMPARE(text.contains(QStringLiteral("entry 21\n")), writtenByThisRun);
