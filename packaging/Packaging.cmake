@@ -38,6 +38,11 @@ if(WIN32)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/README.txt @ONLY
         NEWLINE_STYLE CRLF)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/README.txt DESTINATION .)
+    # Debian's mingw runtime and the programs carry debugging symbols: a third of the package's size.
+    install(CODE "
+        file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\"
+                                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.exe\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${binaries})")
 endif()
 
 set(CPACK_PACKAGE_NAME tolvo)
