@@ -11,6 +11,8 @@
 #include "ui/SettingsCommands.h"
 #include "ui/StartUp.h"
 
+#include "OneByOne.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -118,7 +120,7 @@ std::unique_ptr<QWidget> showEmptyWindow()
 std::unique_ptr<QWidget> showStartedWindow(Prompts& prompts, Launcher& launcher)
 {
     auto window = std::make_unique<MainWindow>(prompts, launcher);
-    if (!startUp(*window, nullptr))
+    if (!startUp(*window))
         std::abort(); // the fixture holds the game; a dialog here would measure the user
     waitUntilShown(*window);
     return window;

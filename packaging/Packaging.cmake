@@ -22,6 +22,27 @@ if(UNIX AND NOT APPLE)
     install(FILES ${TOLVO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${TOLVO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(DIRECTORY ${TOLVO_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+    # Manual pages written by hand: both programs' --help is summarised, not copied, and generating them would run
+    # the freshly built programs, which a cross build cannot. Debian wants them, and the changelog, compressed.
+    set(TOLVO_DOC_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging/doc)
+    set(compressed)
+    foreach(page tolvo.1 tolvo-ini.1 changelog)
+        set(source ${CMAKE_CURRENT_LIST_DIR}/${page})
+        if(page STREQUAL "changelog")
+            set(source ${CMAKE_CURRENT_LIST_DIR}/changelog.in)
+        endif()
+        configure_file(${source} ${TOLVO_DOC_DIR}/${page} @ONLY)
+        add_custom_command(OUTPUT ${TOLVO_DOC_DIR}/${page}.gz
+            COMMAND ${CMAKE_COMMAND} -DIN=${TOLVO_DOC_DIR}/${page} -DOUT=${TOLVO_DOC_DIR}/${page}.gz
+                    -P ${CMAKE_CURRENT_LIST_DIR}/Gzip.cmake
+            DEPENDS ${TOLVO_DOC_DIR}/${page} ${CMAKE_CURRENT_LIST_DIR}/Gzip.cmake)
+        list(APPEND compressed ${TOLVO_DOC_DIR}/${page}.gz)
+    endforeach()
+    add_custom_target(tolvo_docs ALL DEPENDS ${compressed})
+    install(FILES ${TOLVO_DOC_DIR}/tolvo.1.gz ${TOLVO_DOC_DIR}/tolvo-ini.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${TOLVO_DOC_DIR}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tolvo)
 endif()
 
 if(WIN32)
@@ -48,7 +69,17 @@ endif()
 set(CPACK_PACKAGE_NAME tolvo)
 set(CPACK_PACKAGE_VENDOR "The ${TOLVO_TITLE} team")
 set(CPACK_PACKAGE_CONTACT "team@tolvo.example.org")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The ${TOLVO_TITLE} team <team@tolvo.example.org>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Starts Varnok with stored options and edits its settings file")
+# Debian shows the description as it stands: lines of at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Tolvo builds the command line that starts the game Varnok: the level, the"
+    "player and server options and the engine's switches. Every option is"
+    "remembered, and the game starts from the window or, for dedicated servers,"
+    "from a script (tolvo --launch). It also edits the game's own settings file:"
+    "the game types, the bot roster, the favourite servers and the deathmatch map"
+    "cycle. tolvo-ini reads and writes INI values for scripts.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tolvo.example.org/")
 if(WIN32)
     # tolvo-VERSION-windows-x64.zip and tolvo-VERSION-setup.exe (the name is chosen per generator in
@@ -69,6 +100,7 @@ else()
 endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": that section is for packages with a game in /usr/games, and Tolvo is a tool beside one.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

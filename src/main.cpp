@@ -21,10 +21,11 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(appIcon());
     QtPrompts prompts;
     ProcessLauncher launcher;
-    MainWindow window(prompts, launcher);
-    prompts.setParent(&window);
+    // The secret store outlives the window, whose reactions keep using it until the window is gone.
     KeychainStore secrets;
-    if (!startUp(window, &secrets))
+    MainWindow window(prompts, launcher, &secrets);
+    prompts.setParent(&window);
+    if (!startUp(window))
         return 0; // the user gave up locating the game
     window.show();
     return QApplication::exec();

@@ -2,9 +2,15 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+
+#include <functional>
 
 // The bytes of a file, or "<missing>" when it cannot be read.
 inline QByteArray readBytes(const QString& path)
@@ -39,6 +45,68 @@ inline void setConfigBase(const QString& dir)
 inline QByteArray unixLineEnds(QByteArray text)
 {
     return text.replace("\r\n", "\n");
+// A UTF-16LE file's bytes: the byte order mark, then each UTF-16 unit low byte first.
+inline QByteArray utf16le(const QString& text)
+{
+    QByteArray out("\xFF\xFE", 2);
+    for (QChar c : text) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+inline QByteArray utf16le(const QByteArray& latin1)
+{
+    return utf16le(QString::fromLatin1(latin1));
+}
+
+// The small game folder of tests/data: executable stand-in, settings file, maps, skin packages.
+inline QString fixtureGame()
+{
+    return QStringLiteral(TOLVO_TEST_DATA "/game");
+}
+
+// Copies the fixture game into `folder` (made as needed), so that a test may change it; false when a file failed.
+inline bool copyFixtureGame(const QString& folder)
+{
+    const QDir source(fixtureGame());
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    bool ok = true;
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = QDir(folder).filePath(source.relativeFilePath(from));
+        ok = QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to) && ok;
+    }
+    return ok;
+}
+
+// A finished run of a program: its exit code (-1 when it crashed or was stopped), its output and its errors.
+struct ProcessRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs `program` with `args`, feeding it `input`; `setup` may set the environment, the working folder or a child
+// modifier first. A run that hangs is stopped after 30 s and says "timed out".
+inline ProcessRun runProcess(const QString& program, const QStringList& args, const QByteArray& input = {},
+                             const std::function<void(QProcess&)>& setup = {})
+{
+    QProcess p;
+    if (setup)
+        setup(p);
+    p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, "timed out"};
+    }
+    // Lines are compared, not line ends: Windows ends them with CR LF.
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, unixLineEnds(p.readAllStandardOutput()),
+            unixLineEnds(p.readAllStandardError())};
 }
 
 #ifdef Q_OS_UNIX

@@ -127,7 +127,7 @@ QStringList lastLines(const QString& path, int count)
     constexpr qint64 kTail = 16 * 1024;
     if (file.size() > kTail)
         file.seek(file.size() - kTail);
-    QStringList lines = decodeWindows1252(file.readAll()).split(u'\n');
+    QStringList lines = fromGameBytes(file.readAll()).split(u'\n');
     if (file.size() > kTail && !lines.isEmpty())
         lines.removeFirst(); // cut in the middle
     for (QString& line : lines) {

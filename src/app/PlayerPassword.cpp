@@ -31,5 +31,5 @@ IniResult writePlayerPassword(const PreferenceStore& store, SecretStore* secrets
             return store.writeText(kPassword, QString());
         return {};
     }
-    return store.writeText(kPassword, text);
+    return store.writeSecret(kPassword, text);
 }

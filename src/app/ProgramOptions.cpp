@@ -135,6 +135,10 @@ int applySettings(const QStringList& pairs, SecretStore* secrets)
             password = write.value;
             continue;
         }
+        if (write.key == u"password" && !write.value.isEmpty()) {
+            if (const IniResult narrowed = store.keepPrivate(); !narrowed.ok())
+                return fail(Refused, QStringLiteral("password not stored: %1").arg(narrowed.message));
+        }
         const IniResult result = batch.write(PreferenceStore::section(), write.key.toUtf8(), write.value.toUtf8());
         if (!result.ok())
             return fail(Refused, QStringLiteral("%1 not stored: %2").arg(write.key, result.message));

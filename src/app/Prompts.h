@@ -17,7 +17,9 @@ public:
         QString folder;  // where the dialog starts
         QString pattern; // the name pattern shown in the name field, such as "*.ini"
         FileMode mode = FileMode::Open;
-        QString proposedName; // a save dialog's proposed file name, or empty
+        QString proposedName;         // a save dialog's proposed file name, or empty
+        bool showHidden = false;      // hidden folders listed too (a Wine prefix is one)
+        bool confirmOverwrite = true; // false: the caller asks before replacing a file itself
     };
 
     virtual ~Prompts() = default;

@@ -78,19 +78,13 @@ bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar 
 
 SettingsValues readSettings(const QString& file, QString* error)
 {
-    const IniBatch batch(file, EightBit::Windows1252);
+    const IniBatch batch(file, gameCodePage());
     if (batch.loadFailed()) {
         if (error)
             *error = batch.loadError();
         return {};
     }
     return decodeAll([&](const SettingKey& key) { return batch.read(key.section, key.key); });
-}
-
-SettingsValues readSettingsOneByOne(const QString& file)
-{
-    return decodeAll(
-        [&](const SettingKey& key) { return ReadIniValue(key.section, key.key, file, EightBit::Windows1252); });
 }
 
 QList<IniWrite> settingsWrites(const SettingsValues& values, QStringList* unformed)
@@ -118,7 +112,7 @@ QList<IniWrite> settingsWrites(const SettingsValues& values, QStringList* unform
 SaveOutcome saveSettings(const SettingsValues& values, const QString& target, const QString& gameFolder)
 {
     SaveOutcome outcome;
-    IniBatch batch(target, EightBit::Windows1252);
+    IniBatch batch(target, gameCodePage());
     if (!isGameSettingsFile(gameFolder, target)) {
         QByteArray content;
         if (readCopySource(gameFolder, &content, &outcome.copyError)) {
@@ -134,23 +128,6 @@ SaveOutcome saveSettings(const SettingsValues& values, const QString& target, co
     outcome.result = result.ok() ? batch.commit() : result;
     if (!outcome.result.ok())
         outcome.copied = false;
-    return outcome;
-}
-
-SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& target, const QString& gameFolder)
-{
-    SaveOutcome outcome;
-    if (!isGameSettingsFile(gameFolder, target)) {
-        QByteArray content;
-        if (readCopySource(gameFolder, &content, &outcome.copyError))
-            outcome.copied = writeFileAtomically(target, content, &outcome.copyError);
-    }
-    IniResult result;
-    for (const IniWrite& write : settingsWrites(values, &outcome.unformed)) {
-        result = firstFailure(
-            result, WriteIniValue(write.section, write.key, toGameBytes(write.value), target, EightBit::Windows1252));
-    }
-    outcome.result = result;
     return outcome;
 }
 

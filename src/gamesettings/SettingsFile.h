@@ -1,9 +1,8 @@
 #pragma once
 
-#include "host/Host.h"
-
 #include "gamesettings/SettingsKeys.h"
 #include "ini/IniFile.h"
+#include "ini/TextCodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -27,18 +26,14 @@ QString gameSettingsPath(const QString& gameFolder, QChar separator = QDir::sepa
 // Whether `target` names the game's own settings file; the texts are compared in lower case, as they stand.
 bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar separator = QDir::separator());
 
-// Text in the game's files (fromGameBytes, toGameBytes, gameCodePageName) is a host rule: see host/Host.h.
-
 // The characters of `text` that the game's code page cannot hold, each once, in the order they first appear. A save
 // would write "?" in their place.
 QString unwritableCharacters(QStringView text);
 
 // Reads all settings keys; a control whose value cannot be decoded is missing from the result (it keeps its value).
 // A file that exists but cannot be read gives no values at all, so that no control is blanked, and its reason in
-// `error`; a missing file reads as one without any of the keys. The batch form reads the file once; the other reads
-// it once per key.
+// `error`; a missing file reads as one without any of the keys. The file is read once.
 SettingsValues readSettings(const QString& file, QString* error = nullptr);
-SettingsValues readSettingsOneByOne(const QString& file);
 
 // The writes that saving `values` makes, in order: the 171 keys, each bot's class key (when its skin names one)
 // between its skill and its skin. A control missing from `values` counts as empty or clear. A value that cannot be
@@ -54,9 +49,8 @@ struct SaveOutcome {
 };
 
 // Saves into `target`: unless it is the game's own settings file, it is first replaced by a copy of that file; then
-// the keys are written. The batch form reads and writes once; the other copies the file and writes key by key.
+// the keys are written. The file is read and written once.
 SaveOutcome saveSettings(const SettingsValues& values, const QString& target, const QString& gameFolder);
-SaveOutcome saveSettingsOneByOne(const SettingsValues& values, const QString& target, const QString& gameFolder);
 
 // The copy step of a save drops whatever only the old target held, so its previous content is kept beside it as
 // NAME.bak (one generation, replaced on the next save). Nothing to keep (no target yet, or the target is the game's

@@ -19,7 +19,7 @@ std::optional<QString> skinDescriptionFileName(QStringView package)
 
 QStringList parseSkinDescription(QByteArrayView content)
 {
-    const QString text = decodeWindows1252(content);
+    const QString text = fromGameBytes(content);
     QStringList skins;
     qsizetype pos = 0;
     while (pos < text.size()) {

@@ -11,8 +11,8 @@
 // (Female1Red.vtx -> Female1Red.int). A name shorter than three characters has none.
 std::optional<QString> skinDescriptionFileName(QStringView package);
 
-// The skin names of a description file (Windows-1252 text). Lines end at CR, a LF right after it belongs to the
-// line end; "[public]" lines are skipped; every other line loses its first 13 and then its last 15 characters, each
+// The skin names of a description file (text in the game's code page). Lines end at CR, a LF right after it belongs to
+// the line end; "[public]" lines are skipped; every other line loses its first 13 and then its last 15 characters, each
 // cut only where the text is long enough, and then every LF left inside it. Order and duplicates are kept.
 QStringList parseSkinDescription(QByteArrayView content);
 

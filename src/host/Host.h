@@ -1,7 +1,8 @@
 #pragma once
 
-// The rules that differ between Windows and the other hosts, in one place: HostWin.cpp and HostUnix.cpp implement
-// them, chosen in CMake.
+// The rules that differ between Windows and the other hosts: HostWin.cpp and HostUnix.cpp implement them, chosen in
+// CMake. Two live with their own concern: the game's code page in ini/TextCodec (gameCodePage) and the game folders
+// looked at in app/GameFolder.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,16 +21,6 @@ QString configBaseFolder();
 
 // Whether `file` names a file without any folder, so that it belongs in the configuration folder.
 bool isBareFileName(const QString& file);
-
-// Where the game is looked for first: C:\Varnok\ on Windows; elsewhere the same folder in the default Wine prefix
-// ($WINEPREFIX, else ~/.wine). Ends with the host's separator.
-QString defaultGameFolder();
-
-// The game's 8-bit text: the system's ANSI code page on Windows (the game reads it so there), Windows-1252
-// elsewhere.
-QString fromGameBytes(QByteArrayView bytes);
-QByteArray toGameBytes(QStringView text);
-QString gameCodePageName();
 
 // The launcher file the host runs: its kind for the save dialog's title ("Save as .bat File") and its pattern.
 QString launcherFileTitle();

@@ -1,7 +1,5 @@
 #include "host/Host.h"
 
-#include "ini/TextCodec.h"
-
 #include <QDir>
 
 Host hostPlatform()
@@ -20,29 +18,6 @@ QString configBaseFolder()
 bool isBareFileName(const QString& file)
 {
     return !file.contains(u'/');
-}
-
-QString defaultGameFolder()
-{
-    QString prefix = qEnvironmentVariable("WINEPREFIX");
-    if (prefix.isEmpty())
-        prefix = QDir::homePath() + QStringLiteral("/.wine");
-    return QDir::cleanPath(prefix + QStringLiteral("/drive_c/Varnok")) + u'/';
-}
-
-QString fromGameBytes(QByteArrayView bytes)
-{
-    return decodeWindows1252(bytes);
-}
-
-QByteArray toGameBytes(QStringView text)
-{
-    return encodeWindows1252(text);
-}
-
-QString gameCodePageName()
-{
-    return QStringLiteral("Windows-1252");
 }
 
 QString launcherFileTitle()

@@ -44,6 +44,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
 // planted there (in a folder others may write) is replaced itself, its target left alone. For a backup copy.
 bool writeOwnFile(const QString& path, const QByteArray& content, const QString& like, QString* error = nullptr);
 
+// Makes an existing file readable by its owner alone before a secret goes into it: on Unix the group's and others'
+// access bits are cleared and nothing else about the file changes (a link is followed). A missing file is left to
+// be created private. False, with the reason, when the access cannot be narrowed (another user's file). On Windows
+// a file below the user's own profile is private already and nothing is done.
+bool restrictToOwner(const QString& path, QString* error = nullptr);
+
 // Serialises the read-modify-write of one file across processes: an advisory lock on a lock file named after the file
 // with ".lock" added, beside it (beside the target of a link), removed again when the lock is released. Where no lock
 // file can be made (a read-only folder) the write goes ahead without that one.

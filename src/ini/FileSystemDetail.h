@@ -57,8 +57,7 @@ public:
     }
 
 private:
-    template <typename Reason>
-    bool waitOr(QString* error, Reason reason)
+    template <typename Reason> bool waitOr(QString* error, Reason reason)
     {
         if (m_deadline.hasExpired())
             return setError(error, reason());

@@ -455,6 +455,20 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     return ReadStatus::Ok;
 }
 
+bool restrictToOwner(const QString& path, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return errno == ENOENT ||
+               setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
+    if ((st.st_mode & 077) == 0)
+        return true;
+    if (::chmod(name.constData(), st.st_mode & 07700) != 0)
+        return setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
+    return true;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
 {
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
@@ -557,9 +571,8 @@ void removeStaleTemps(const QByteArray& target)
         if (!entryName.startsWith(prefix) || entryName.size() == prefix.size())
             continue;
         const QByteArray suffix = entryName.mid(prefix.size());
-        const bool ours = std::all_of(suffix.begin(), suffix.end(), [](char c) {
-            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-        });
+        const bool ours = std::all_of(suffix.begin(), suffix.end(),
+                                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
         struct stat st;
         if (ours && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == ::geteuid())

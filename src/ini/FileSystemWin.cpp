@@ -55,6 +55,11 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     return ReadStatus::Ok;
 }
 
+bool restrictToOwner(const QString&, QString*)
+{
+    return true;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
 {
     const QString target = finalTarget(path);

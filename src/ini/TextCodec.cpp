@@ -1,6 +1,11 @@
 #include "ini/TextCodec.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <array>
 
@@ -53,20 +58,85 @@ QByteArray encodeWindows1252(QStringView text)
     return out;
 }
 
+EightBit gameCodePage()
+{
+#ifdef Q_OS_WIN
+    return EightBit::SystemAnsi;
+#else
+    return EightBit::Windows1252;
+#endif
+}
+
+QString gameCodePageName()
+{
+    return gameCodePage() == EightBit::Windows1252 ? QStringLiteral("Windows-1252")
+                                                   : QStringLiteral("the system's ANSI code page");
+}
+
+QString fromGameBytes(QByteArrayView bytes)
+{
+    return decode8(bytes, gameCodePage());
+}
+
+QByteArray toGameBytes(QStringView text)
+{
+    return encode8(text, gameCodePage());
+}
+
 QString decode8(QByteArrayView bytes, EightBit form)
 {
-    return form == EightBit::Utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+    switch (form) {
+    case EightBit::Utf8:
+        return QString::fromUtf8(bytes);
+    case EightBit::Windows1252:
+        return decodeWindows1252(bytes);
+    case EightBit::SystemAnsi:
+        break;
+    }
+    return QStringDecoder(QStringConverter::System).decode(bytes);
 }
 
 QByteArray encode8(QStringView text, EightBit form)
 {
-    return form == EightBit::Utf8 ? text.toUtf8() : encodeWindows1252(text);
+    switch (form) {
+    case EightBit::Utf8:
+        return text.toUtf8();
+    case EightBit::Windows1252:
+        return encodeWindows1252(text);
+    case EightBit::SystemAnsi:
+        break;
+    }
+#ifdef Q_OS_WIN
+    // Without WC_NO_BEST_FIT_CHARS Windows writes a look-alike ("a" for "\u0101"): a different password or name,
+    // silently. A character the code page lacks becomes "?", as the user is told it will. A UTF-8 code page holds
+    // every character and takes neither the flag nor a default character.
+    if (text.isEmpty())
+        return {};
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = static_cast<int>(text.size());
+    const bool utf8 = ::GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char* fallback = utf8 ? nullptr : "?";
+    const int size = ::WideCharToMultiByte(CP_ACP, flags, wide, length, nullptr, 0, fallback, nullptr);
+    QByteArray bytes(size, Qt::Uninitialized);
+    ::WideCharToMultiByte(CP_ACP, flags, wide, length, bytes.data(), size, fallback, nullptr);
+    return bytes;
+#else
+    return QStringEncoder(QStringConverter::System).encode(text);
+#endif
 }
 
 std::optional<QString> decode8Exact(QByteArrayView bytes, EightBit form)
 {
     if (form == EightBit::Windows1252)
         return decodeWindows1252(bytes);
+    if (form == EightBit::SystemAnsi) {
+        QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        QString text = decoder(bytes);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    }
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder(bytes);

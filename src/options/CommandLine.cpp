@@ -30,6 +30,38 @@ QString playerClassFragment(QStringView skin)
     return {};
 }
 
+QString urlBlankWarning(const LaunchOptions& options)
+{
+    const bool local = options.text(QStringLiteral("server_site_name_com")).isEmpty();
+    const struct {
+        const char* control;
+        const char* name;
+        bool localOnly;
+    } fields[] = {{"server_site_name_com", "server address", false},
+                  {"levelname", "level", false},
+                  {"teleportername", "teleporter", false},
+                  {"playername", "name", false},
+                  {"password", "password", false},
+                  {"team", "team", false},
+                  {"skin", "skin", false},
+                  {"defaultplayer", "default player", true},
+                  {"game", "game", true}};
+    for (const auto& field : fields) {
+        if (field.localOnly && !local)
+            continue;
+        const QString value = options.text(QString::fromLatin1(field.control));
+        const qsizetype blank = value.indexOf(u' ');
+        if (blank < 0)
+            continue;
+        const QString start = QStringLiteral("The game reads the URL only up to the first blank: ");
+        if (qstrcmp(field.control, "password") == 0)
+            return start + QStringLiteral("it will see only the part of the password before the blank.");
+        return start +
+               QStringLiteral("it will see the %1 as '%2'.").arg(QLatin1StringView(field.name), value.left(blank));
+    }
+    return {};
+}
+
 QString composeCommandLine(const LaunchOptions& options, const QString& gameFolder, QChar separator)
 {
     auto text = [&](const char* control) { return options.text(QString::fromLatin1(control)); };

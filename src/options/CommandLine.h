@@ -17,6 +17,11 @@ QString playerClassFragment(QStringView skin);
 QString composeCommandLine(const LaunchOptions& options, const QString& gameFolder,
                            QChar separator = QDir::separator());
 
+// The game reads the level URL only up to its first blank. For the first URL field (in line order) whose text holds
+// a blank, a warning that says what the game will see of it; the empty text when there is none. A password's part
+// is not shown.
+QString urlBlankWarning(const LaunchOptions& options);
+
 // How a password is shown wherever the line is shown: the same for every password, so that not even its length
 // shows. Launching and saved launchers use the real text.
 inline constexpr char kMaskedPassword[] = "******";

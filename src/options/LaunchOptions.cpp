@@ -28,12 +28,13 @@ constexpr std::array<LaunchField, 38> kFields = {{
     {"SkinPack", Text, Player, "Skin Package:", "SkinPack", "Command7",
      "A texture package which conyains skins, which has an int file to describe each skin."},
     {"skin", Combo, Player, "?skin:", "skin", "Command37",
-     "Specifies the skin of the player from the Skin Package."},
+     "Specifies the skin of the player from the Skin Package.", ChoiceList::PackageSkins},
     {"defaultplayer", Combo, Server, "?defaultplayer:", "defaultplayer", "Command10",
-     "Specifies the default class for players who are entering the game, and who don't explicitly request a class. "},
+     "Specifies the default class for players who are entering the game, and who don't explicitly request a class. ",
+     ChoiceList::DefaultPlayers},
     {"game", Combo, Server, "?game:", "game", "Command9",
      "Specifies the class for the game rules, for example varnoki.singleplayergame or varnoki.deathmatchgame.  The "
-     "game rules correspond to an VarnokScript class that expands the GameInfo class. "},
+     "game rules correspond to an VarnokScript class that expands the GameInfo class. ", ChoiceList::Games},
     {"listen", Check, Server, "?listen", "listen", "Command8",
      "Listens for network connections from remote players. "},
     {"profile", Check, Commands, "-profile", "profile", "Command11",
@@ -106,6 +107,34 @@ const LaunchField* findLaunchField(QStringView control)
             return &field;
     }
     return nullptr;
+}
+
+QList<const LaunchField*> restoreOrder()
+{
+    QList<const LaunchField*> order;
+    QList<const LaunchField*> fromGameFiles;
+    for (const LaunchField& field : kFields) {
+        if (field.frame == Commands && !fromGameFiles.isEmpty()) {
+            order += fromGameFiles;
+            fromGameFiles.clear();
+        }
+        (field.list == ChoiceList::PackageSkins ? fromGameFiles : order).append(&field);
+    }
+    return order + fromGameFiles;
+}
+
+QStringList fixedChoices(ChoiceList list)
+{
+    switch (list) {
+    case ChoiceList::DefaultPlayers:
+        return defaultPlayerChoices();
+    case ChoiceList::Games:
+        return gameChoices();
+    case ChoiceList::None:
+    case ChoiceList::PackageSkins:
+        break;
+    }
+    return {};
 }
 
 QStringList defaultPlayerChoices()

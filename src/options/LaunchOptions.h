@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,9 @@ enum class FieldKind { Text, Combo, Check };
 // The four option frames of the Command Line tab.
 enum class OptionFrame { Url, Player, Server, Commands };
 
+// Where a combo box's list comes from: a fixed list, or the skins that the skin package's description file names.
+enum class ChoiceList { None, DefaultPlayers, Games, PackageSkins };
+
 // One launch option: its control, where it sits, what it shows, where it is remembered and its help button.
 struct LaunchField {
     const char* control;
@@ -22,6 +26,7 @@ struct LaunchField {
     const char* key;     // preference key in section "Tolvo"
     const char* helpButton;
     const char* helpText;
+    ChoiceList list = ChoiceList::None; // filled at start-up right before the field is restored
 
     QString controlName() const { return QString::fromLatin1(control); }
     QString keyName() const { return QString::fromLatin1(key); }
@@ -32,9 +37,17 @@ struct LaunchField {
 std::span<const LaunchField> launchFields();
 const LaunchField* findLaunchField(QStringView control);
 
+// The order in which start-up restores the options, each through its reaction: the table order, except that a list
+// read from the game's files (the skins of the package) is filled and restored only after the other URL, player and
+// server fields, before the Commands frame. The order decides what a reaction overwrites: the server address comes
+// before the level name, `listen` before `server`.
+QList<const LaunchField*> restoreOrder();
+
 // Fixed lists of the two server combo boxes, in list order.
 QStringList defaultPlayerChoices();
 QStringList gameChoices();
+// The fixed list of `list`; empty for none and for the skins, which depend on the game folder.
+QStringList fixedChoices(ChoiceList list);
 
 // Window-level settings stored beside the options.
 inline constexpr char kVarnokPathKey[] = "VarnokPath";

@@ -46,12 +46,11 @@ QStringList applyOptionEdit(LaunchOptions& options, const OptionEdit& edit)
 LaunchOptions restoreOptions(const LaunchOptions& stored)
 {
     // Each field is read after the reactions of the fields before it have stored their values, so a reaction's write
-    // is what a later field reads back. The table order puts the server address before the level name and `listen`
-    // before `server`, as the window restores them.
+    // is what a later field reads back, in the order the window restores them.
     LaunchOptions store = stored;
     LaunchOptions restored;
-    for (const LaunchField& field : launchFields()) {
-        const QString control = field.controlName();
+    for (const LaunchField* field : restoreOrder()) {
+        const QString control = field->controlName();
         const OptionEdit edit{control, store.text(control), store.isChecked(control)};
         for (const QString& written : applyOptionEdit(restored, edit)) {
             store.setText(written, restored.text(written));

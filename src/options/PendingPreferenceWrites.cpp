@@ -43,8 +43,7 @@ void PendingPreferenceWrites::activate()
 IniResult PendingPreferenceWrites::write(const QString& file, const QByteArray& section, const QByteArray& key,
                                          const QByteArray& value)
 {
-    const bool waiting =
-        std::any_of(m_kept.cbegin(), m_kept.cend(), [&](const Kept& k) { return k.file == file; });
+    const bool waiting = std::any_of(m_kept.cbegin(), m_kept.cend(), [&](const Kept& k) { return k.file == file; });
     if (!waiting) {
         // Nothing kept for the file: the write goes through now, unless the lock is taken.
         const IniResult result = WriteIniValue(section, key, value, file, EightBit::Utf8, 0);

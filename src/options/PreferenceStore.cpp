@@ -1,5 +1,6 @@
 #include "options/PreferenceStore.h"
 
+#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "ini/Numbers.h"
 #include "options/PendingPreferenceWrites.h"
@@ -41,6 +42,23 @@ IniResult PreferenceStore::writeText(const QString& key, const QString& value) c
     if (PendingPreferenceWrites* pending = PendingPreferenceWrites::active())
         return pending->write(m_file, section(), key.toUtf8(), value.toUtf8());
     return WriteIniValue(section(), key.toUtf8(), value.toUtf8(), m_file);
+}
+
+IniResult PreferenceStore::keepPrivate() const
+{
+    QString error;
+    if (!restrictToOwner(resolveIniPath(m_file), &error))
+        return IniResult::failed(error);
+    return {};
+}
+
+IniResult PreferenceStore::writeSecret(const QString& key, const QString& value) const
+{
+    if (!value.isEmpty()) {
+        if (IniResult narrowed = keepPrivate(); !narrowed.ok())
+            return narrowed;
+    }
+    return writeText(key, value);
 }
 
 bool PreferenceStore::readCloseOnLaunch() const

@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     ProcessLauncher launcher;
     MainWindow window(prompts, launcher);
     prompts.setParent(&window);
-    if (!startUp(window, nullptr))
+    if (!startUp(window))
         return 1;
     window.settingsCommands()->openFile(game + QStringLiteral("System/Varnok.ini"));
     window.show();

@@ -5,3 +5,9 @@ class MainWindow;
 // Gives every control of the Command Line tab a name that a screen reader reads out: a field is called by its
 // label without the colon ("?name"), a check box by its caption, a "?" button "Help: " and its option.
 void nameCommandLineControls(MainWindow& window);
+
+// Makes editable lists speak their accessible name rather than their text, and gives their line the same name (Qt
+// names an editable combo box by its text on Linux, so "BotSkins(3)" would be read out as "Male3Blue"); page tabs
+// report the page showing as selected.
+void installAccessibleNames();
+void nameEditableLists(MainWindow& window);

@@ -9,7 +9,7 @@
 
 std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
                                     const QString& title, const QString& pattern, Prompts::FileMode mode,
-                                    const QString& proposedName)
+                                    const QString& proposedName, bool confirmOverwrite)
 {
     // The dialog is told where to start and the process's own folder stays put: an empty game folder names the folder
     // Tolvo started in, and a pick must not move the game away from under it.
@@ -23,6 +23,7 @@ std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder,
     request.pattern = pattern;
     request.mode = mode;
     request.proposedName = proposedName;
+    request.confirmOverwrite = confirmOverwrite;
     return prompts.pickFile(request);
 }
 

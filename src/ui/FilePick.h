@@ -15,7 +15,8 @@ class QComboBox;
 // dialog may propose a name.
 std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
                                     const QString& title, const QString& pattern,
-                                    Prompts::FileMode mode = Prompts::FileMode::Open, const QString& proposedName = {});
+                                    Prompts::FileMode mode = Prompts::FileMode::Open, const QString& proposedName = {},
+                                    bool confirmOverwrite = true);
 
 // The own name of the existing file that `path` designates, with its extension and as the file system spells it;
 // the empty text when no such file exists (a name typed into the dialog that matches nothing).

@@ -66,8 +66,9 @@ bool GameFolderLocator::locate(const QString& wayOut)
     while (!holdsGame(folder())) {
         Prompts::FileRequest request;
         request.title = QStringLiteral("Locate Varnok.exe");
-        request.folder = QDir::toNativeSeparators(QDir::currentPath());
+        request.folder = QDir::toNativeSeparators(gameSearchStart());
         request.pattern = QStringLiteral("*.exe");
+        request.showHidden = true;
         const std::optional<QString> chosen = m_prompts.pickFile(request);
         // The folder is what lies before System/Varnok.exe; a shorter path leaves none and counts as not found.
         if (chosen && chosen->size() >= kExecutable.size() && QFileInfo(*chosen).isFile() &&
@@ -76,12 +77,25 @@ bool GameFolderLocator::locate(const QString& wayOut)
             continue;
         }
         // The default folder rarely holds the game outside Windows, so the message offers a way out of the loop.
-        if (m_prompts.ask(Prompts::Icon::Critical, QStringLiteral("Using default location."),
-                          {QStringLiteral("OK"), wayOut}) != 0)
+        if (m_prompts.ask(
+                Prompts::Icon::Information,
+                QStringLiteral("Using default location %1").arg(QDir::toNativeSeparators(defaultGameFolder())),
+                {QStringLiteral("OK"), wayOut}) != 0)
             return false;
         setFolder(defaultGameFolder());
     }
     return true;
+}
+
+bool GameFolderLocator::findInUsualPlaces(const QString& programFolder)
+{
+    for (const QString& candidate : usualGameFolders(programFolder)) {
+        if (holdsGame(candidate)) {
+            setFolder(candidate);
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameFolderLocator::changeVarnokPath()

@@ -26,6 +26,9 @@ public:
     // location." with OK (try the default folder) and `wayOut`, the button that gives up; then false.
     bool locate(const QString& wayOut);
 
+    // First start: takes the first of the usual places that holds the game, without asking. False: none did.
+    bool findInUsualPlaces(const QString& programFolder);
+
     // Stores the folder, captions the window and recomposes, whether or not the text changed.
     void settle();
 

@@ -13,9 +13,11 @@
 #include "ui/RunnerDialog.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
@@ -122,6 +124,12 @@ void LaunchCommands::saveBatch()
     const bool holdsSecret = !options.text(QStringLiteral("password")).isEmpty();
     if (const std::optional<QString> error = writeLauncherFile(*chosen, plan, holdsSecret))
         m_prompts.critical(QStringLiteral("The launcher file was not saved: %1.").arg(*error));
+}
+
+void LaunchCommands::copyCommandLine()
+{
+    // What a launch would start, password included: the copy is for starting the game by hand.
+    QGuiApplication::clipboard()->setText(composeCommandLine(m_hooks.options(), m_hooks.gameFolder()));
 }
 
 void LaunchCommands::storeCloseOnLaunch(bool checked)

@@ -40,6 +40,8 @@ public:
     void saveBatch();
     // Options → "&Runner…": opens the runner dialog, window-modal, and returns at once.
     void editRunner();
+    // "&Copy Command Line": the line a launch would start, onto the clipboard.
+    void copyCommandLine();
     // The user toggled the check mark: store it.
     void storeCloseOnLaunch(bool checked);
 

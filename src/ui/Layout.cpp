@@ -121,8 +121,10 @@ void commandLinePage(Builder& b)
     }
 
     b.frame("Frame11", 0, "Command Line", 120, 5400, 7095, 1455);
-    b.add({QStringLiteral("CommandLine"), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125}).disabled =
-        true;
+    // Read-only rather than disabled: the line can be focused, read at full contrast, selected and copied.
+    b.add({QStringLiteral("CommandLine"), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125});
+    // A warning about the line takes the bottom of the box while there is one.
+    b.add({QStringLiteral("CommandLineWarning"), Label, QStringLiteral("Frame11"), 120, 1065, 6855, 300}).hidden = true;
 }
 
 struct NumberRow {
@@ -183,7 +185,7 @@ void gameSettingsPage(Builder& b)
                   1440, 3720, 855);
 
     b.frame("Frame10", 1, "Opened INI File", 120, 6120, 4695, 735);
-    b.add({QStringLiteral("OpenINIFile"), Text, QStringLiteral("Frame10"), 120, 240, 4455, kRow}).disabled = true;
+    b.add({QStringLiteral("OpenINIFile"), Text, QStringLiteral("Frame10"), 120, 240, 4455, kRow});
 }
 
 void botInfoPage(Builder& b)
@@ -250,8 +252,9 @@ QString pageName(int tab)
 
 QStringList tabCaptions()
 {
-    return {QStringLiteral("Command Line"), QStringLiteral("Game Settings"), QStringLiteral("BotInfo"),
-            QStringLiteral("Favorites"), QStringLiteral("DMMaps")};
+    // Alt+letters that the menu bar's own (F, O, A) leave free.
+    return {QStringLiteral("&Command Line"), QStringLiteral("&Game Settings"), QStringLiteral("&BotInfo"),
+            QStringLiteral("Fa&vorites"), QStringLiteral("&DMMaps")};
 }
 
 QList<ControlDef> mainWindowLayout()
@@ -278,6 +281,7 @@ QList<MenuItemDef> menuItems()
     const QString options = QStringLiteral("Options");
     return {
         {file, QStringLiteral("Batch"), QStringLiteral("Save as &Batch"), QStringLiteral("Ctrl+B")},
+        {file, QStringLiteral("CopyCommandLine"), QStringLiteral("&Copy Command Line"), QStringLiteral("Ctrl+Shift+C")},
         {file, QStringLiteral("Space1"), QStringLiteral("-"), {}},
         {file, QStringLiteral("OpenINI"), QStringLiteral("&Open INI"), QStringLiteral("Ctrl+O")},
         {file, QStringLiteral("Save"), QStringLiteral("&Save INI"), QStringLiteral("Ctrl+S")},
@@ -285,7 +289,7 @@ QList<MenuItemDef> menuItems()
         {file, QStringLiteral("Space2"), QStringLiteral("-"), {}},
         {file, QStringLiteral("Exit"), QStringLiteral("E&xit"), QStringLiteral("Ctrl+X")},
         {options, QStringLiteral("LaunchVarnok"), QStringLiteral("Launch &Varnok"), QStringLiteral("Ctrl+U")},
-        {options, QStringLiteral("CloseOnLaunch"), QStringLiteral("Close on Launch"), {}, true},
+        {options, QStringLiteral("CloseOnLaunch"), QStringLiteral("Close on &Launch"), {}, true},
 #ifndef Q_OS_WIN
         // How wine runs the game; Windows runs it itself.
         {options, QStringLiteral("Runner"), QStringLiteral("&Runner\u2026"), {}},

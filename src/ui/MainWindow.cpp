@@ -7,14 +7,15 @@
 #include "ui/AboutBox.h"
 #include "ui/AccessibleNames.h"
 #include "ui/AppIcon.h"
+#include "ui/GameFolderLocator.h"
 #include "ui/LaunchCommands.h"
 #include "ui/NumberPair.h"
-#include "ui/SettingsCommands.h"
-#include "ui/SettingsTabs.h"
-#include "ui/GameFolderLocator.h"
 #include "ui/OptionPickers.h"
 #include "ui/OptionReactions.h"
 #include "ui/PreferenceBusyNotice.h"
+#include "ui/SettingsCommands.h"
+#include "ui/SettingsTabs.h"
+#include "ui/WindowState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,13 +25,17 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -77,6 +82,17 @@ double neededScale(const ControlDef& def, QWidget* widget)
     return needed;
 }
 
+// A page's scroll area asks for the whole page, so that the window opens without scroll bars where the screen has
+// the room for it (a plain one asks for a fixed number of text lines at most).
+class PageScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->size() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 QWidget* createWidget(const ControlDef& def, QWidget* parent)
 {
     switch (def.kind) {
@@ -100,7 +116,7 @@ QWidget* createWidget(const ControlDef& def, QWidget* parent)
         return combo;
     }
     case ControlKind::VScroll: {
-        auto* bar = new QScrollBar(Qt::Vertical, parent);
+        auto* bar = new RaisingScrollBar(parent);
         bar->setRange(0, def.max);
         bar->setSingleStep(def.step);
         bar->setPageStep(def.step);
@@ -118,20 +134,24 @@ QWidget* createWidget(const ControlDef& def, QWidget* parent)
 
 } // namespace
 
-MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
+MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secrets, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_launcher(launcher)
 {
     setObjectName(QStringLiteral("Tolvo"));
     setWindowTitle(QStringLiteral("Varnok Manager"));
     setWindowIcon(appIcon());
+    // Resizable: on a small screen or at a large scale the pages scroll instead of running off the screen.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Before anything that stores a preference: a lock held by another program must not freeze the window.
     new PreferenceBusyNotice(*this, m_prompts);
+    installAccessibleNames();
     m_layout = mainWindowLayout();
     buildControls();
     buildMenus();
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     placeControls();
+    tieLabels();
     connectHelp();
     NumberPair::connectAll(*this);
     new SettingsTabs(*this, m_prompts);
@@ -148,10 +168,13 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent)
     };
     hooks.confirmUnsavedEdits = [this] { return m_settings->confirmDiscardOrSave(); };
     m_launchCommands->setHooks(std::move(hooks));
-    m_optionReactions = new OptionReactions(*this);
+    m_optionReactions = new OptionReactions(*this, secrets);
     m_gameFolder = new GameFolderLocator(*this, m_prompts, *m_optionReactions);
     new OptionPickers(*this, m_prompts, *m_optionReactions, *m_gameFolder);
     nameCommandLineControls(*this);
+    nameEditableLists(*this);
+    connect(action(QStringLiteral("CopyCommandLine")), &QAction::triggered, m_launchCommands,
+            &LaunchCommands::copyCommandLine);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::applyTabRule);
     m_tabs->setCurrentIndex(0);
@@ -173,9 +196,15 @@ void MainWindow::buildControls()
     m_tabs->setElideMode(Qt::ElideNone);
     const QStringList captions = tabCaptions();
     for (int i = 0; i < captions.size(); ++i) {
+        // Each page scrolls inside its tab when the window is smaller than the page.
+        auto* scroll = new PageScrollArea;
+        scroll->setObjectName(pageName(i) + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(false);
         auto* page = new QWidget;
         page->setObjectName(pageName(i));
-        m_tabs->addTab(page, captions[i]);
+        scroll->setWidget(page);
+        m_tabs->addTab(scroll, captions[i]);
         m_controls.insert(pageName(i), page);
     }
     setCentralWidget(m_tabs);
@@ -195,6 +224,54 @@ void MainWindow::buildControls()
     }
     if (auto* path = qobject_cast<QLineEdit*>(control(QStringLiteral("VarnokPath"))))
         path->setText(defaultGameFolder());
+    // Both show what the program made; the user reads, selects and copies them but does not edit them.
+    auto* line = qobject_cast<QPlainTextEdit*>(control(QStringLiteral("CommandLine")));
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    line->setFocusPolicy(Qt::StrongFocus);
+    line->setTabChangesFocus(true);
+    qobject_cast<QLineEdit*>(control(QStringLiteral("OpenINIFile")))->setReadOnly(true);
+    qobject_cast<QLabel*>(control(QStringLiteral("CommandLineWarning")))->setWordWrap(true);
+}
+
+void MainWindow::tieLabels()
+{
+    // A label names the field in its row: the next field on the same row of the same frame, past any small button.
+    // Screen readers follow this relation; without it they speak an editable list by its text.
+    for (qsizetype i = 0; i < m_layout.size(); ++i) {
+        const ControlDef& label = m_layout[i];
+        if (label.kind != ControlKind::Label)
+            continue;
+        for (qsizetype j = i + 1; j < m_layout.size(); ++j) {
+            const ControlDef& next = m_layout[j];
+            if (next.parent != label.parent || next.top != label.top)
+                break;
+            if (next.kind == ControlKind::Text || next.kind == ControlKind::Combo) {
+                qobject_cast<QLabel*>(m_widgets[i])->setBuddy(m_widgets[j]);
+                break;
+            }
+            if (next.kind != ControlKind::Button)
+                break;
+        }
+    }
+}
+
+void MainWindow::showCommandLineWarning(const QString& text)
+{
+    auto* label = qobject_cast<QLabel*>(control(QStringLiteral("CommandLineWarning")));
+    auto* line = qobject_cast<QPlainTextEdit*>(control(QStringLiteral("CommandLine")));
+    if (label->text() == text && label->isHidden() == text.isEmpty())
+        return;
+    const QRect box(px(120, m_scale), px(240, m_scale), px(6855, m_scale), px(1125, m_scale));
+    label->setText(text);
+    if (text.isEmpty()) {
+        label->hide();
+        line->setGeometry(box);
+        return;
+    }
+    const int height = std::min(label->heightForWidth(box.width()), box.height() / 2);
+    label->setGeometry(box.left(), box.bottom() + 1 - height, box.width(), height);
+    line->setGeometry(box.adjusted(0, 0, 0, -height - 2));
+    label->show();
 }
 
 void MainWindow::placeControls()
@@ -227,15 +304,24 @@ void MainWindow::placeControls()
             pageSize =
                 pageSize.expandedTo(QSize(px(def.left + def.width + 120, m_scale), px(top + def.height + 60, m_scale)));
     }
-    // Pages have no layout of their own, so the tab control is sized from its contents by hand.
+    // Pages have no layout of their own, so the window's full size is worked out from them by hand; smaller, the
+    // pages scroll.
     for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->widget(i)->setFixedSize(pageSize);
-    const int frame = m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs);
-    m_tabs->setFixedSize(pageSize.width() + 2 * frame,
-                         pageSize.height() + m_tabs->tabBar()->sizeHint().height() + 2 * frame);
-    setFixedSize(m_tabs->width(), m_tabs->height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+        control(pageName(i))->setFixedSize(pageSize);
+    layout()->invalidate();
+    m_fullSize = sizeHint();
+    setMinimumSize(m_fullSize.boundedTo(QSize(px(3000, m_scale), px(2500, m_scale))));
+    placeOnScreen(this, m_fullSize, {});
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window manager's frame is known only now: a title bar that would stand above the screen's top comes down.
+    if (!m_placedOnShow && !event->spontaneous()) {
+        m_placedOnShow = true;
+        keepOnScreen(this);
+    }
 }
 
 void MainWindow::buildMenus()
@@ -262,6 +348,9 @@ void MainWindow::buildMenus()
         action->setObjectName(item.name);
         m_actions.insert(item.name, action);
     }
+    // Ctrl+Q quits as it does everywhere on the desktop, beside the Ctrl+X of old.
+    action(QStringLiteral("Exit"))
+        ->setShortcuts({action(QStringLiteral("Exit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     connect(action(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("About")), &QAction::triggered, this, &MainWindow::toggleAbout);
 
@@ -308,11 +397,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A menu shortcut belongs to the window, enabled or not: text fields bind Ctrl+C, Ctrl+X and, on a desktop, Ctrl+U
     // and other Ctrl letters to edits of their own. Claiming the override lets the shortcut map run an enabled item;
     // a disabled item's key comes back as a key press, which is eaten so that it does nothing at all.
+    // Only copy and cut in a field with selected text keep their desktop meaning.
     const QEvent::Type type = event->type();
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget->window() == this && isMenuShortcut(QKeySequence(key->keyCombination()))) {
+        const QKeySequence pressed(key->keyCombination());
+        if (type == QEvent::KeyPress && key->keyCombination() == QKeyCombination(Qt::Key_F1) && widget &&
+            widget->window() == this && showHelpFor(widget))
+            return true;
+        if (widget && widget->window() == this && isCopyOrCutOfSelection(widget, pressed)) {
+            // Claimed for the field: a read-only one would not claim copy itself, and the menu item would run.
+            if (type == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            return QMainWindow::eventFilter(watched, event);
+        }
+        if (widget && widget->window() == this && isMenuShortcut(pressed)) {
             if (type == QEvent::ShortcutOverride)
                 event->ignore();
             return true;
@@ -334,8 +436,34 @@ bool MainWindow::confirmDiscardOrSave()
 bool MainWindow::isMenuShortcut(const QKeySequence& pressed) const
 {
     for (const QAction* a : std::as_const(m_actions)) {
-        if (!a->shortcut().isEmpty() && a->shortcut() == pressed)
+        if (a->shortcuts().contains(pressed))
             return true;
+    }
+    return false;
+}
+
+bool MainWindow::isCopyOrCutOfSelection(QWidget* widget, const QKeySequence& pressed)
+{
+    if (pressed != QKeySequence(Qt::CTRL | Qt::Key_C) && pressed != QKeySequence(Qt::CTRL | Qt::Key_X))
+        return false;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->hasSelectedText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+        return text->textCursor().hasSelection();
+    return false;
+}
+
+bool MainWindow::showHelpFor(QWidget* widget)
+{
+    // The focused option, or the option whose list holds the focused line.
+    for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        for (const LaunchField& field : launchFields()) {
+            if (field.controlName() == name || QString::fromLatin1(field.helpButton) == name) {
+                m_prompts.information(QString::fromLatin1(field.helpText));
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -346,6 +474,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    saveWindowState(*this);
     if (m_about)
         m_about->close();
     findChild<PreferenceBusyNotice*>(QString(), Qt::FindDirectChildrenOnly)->closing();

@@ -12,6 +12,7 @@ class Launcher;
 class LaunchCommands;
 class OptionReactions;
 class Prompts;
+class SecretStore;
 class QAction;
 class QKeySequence;
 class QTabWidget;
@@ -22,7 +23,9 @@ class SettingsCommands;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Prompts& prompts, Launcher& launcher, QWidget* parent = nullptr);
+    // `secrets` keeps the player password where a secret service runs; null keeps it in the preference file. It must
+    // outlive the window, whose reactions use it up to the end.
+    MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secrets = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     QAction* action(const QString& name) const { return m_actions.value(name); }
@@ -39,10 +42,15 @@ public:
     // Asks Save / Discard / Cancel when the game settings have unsaved edits; false when the user cancelled.
     bool confirmDiscardOrSave();
     SettingsCommands* settingsCommands() const { return m_settings; }
+    // The window's size when every page shows whole.
+    QSize fullSize() const { return m_fullSize; }
+    // A warning shown below the command line; empty hides it.
+    void showCommandLineWarning(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -52,6 +60,9 @@ private:
     void applyTabRule(int tab);
     void toggleAbout();
     bool isMenuShortcut(const QKeySequence& pressed) const;
+    static bool isCopyOrCutOfSelection(QWidget* widget, const QKeySequence& pressed);
+    bool showHelpFor(QWidget* widget);
+    void tieLabels();
 
     Prompts& m_prompts;
     Launcher& m_launcher;
@@ -66,4 +77,6 @@ private:
     double m_scale = 1.0 / 15;
     OptionReactions* m_optionReactions = nullptr;
     GameFolderLocator* m_gameFolder = nullptr;
+    QSize m_fullSize;
+    bool m_placedOnShow = false;
 };

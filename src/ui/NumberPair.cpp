@@ -4,16 +4,75 @@
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <cmath>
 #include <limits>
+
+RaisingScrollBar::RaisingScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setInvertedAppearance(true);
+    setInvertedControls(false);
+}
+
+void RaisingScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    // The bar draws its thumb upside down but would still lower the value from its upper arrow and groove: those
+    // clicks are turned round here, repeating while held as the bar's own do.
+    if (event->button() == Qt::LeftButton) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QStyle::SubControl part =
+            style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, event->position().toPoint(), this);
+        SliderAction action = SliderNoAction;
+        switch (part) {
+        case QStyle::SC_ScrollBarSubLine:
+            action = SliderSingleStepAdd;
+            break;
+        case QStyle::SC_ScrollBarAddLine:
+            action = SliderSingleStepSub;
+            break;
+        case QStyle::SC_ScrollBarSubPage:
+            action = SliderPageStepAdd;
+            break;
+        case QStyle::SC_ScrollBarAddPage:
+            action = SliderPageStepSub;
+            break;
+        default:
+            break;
+        }
+        if (action != SliderNoAction) {
+            triggerAction(action);
+            setRepeatAction(action);
+            m_repeating = true;
+            event->accept();
+            return;
+        }
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+void RaisingScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_repeating) {
+        setRepeatAction(SliderNoAction);
+        m_repeating = false;
+        event->accept();
+        return;
+    }
+    QScrollBar::mouseReleaseEvent(event);
+}
 
 NumberPair::NumberPair(QLineEdit* box, QScrollBar* bar, int scale, QObject* parent)
     : QObject(parent), m_box(box), m_bar(bar), m_scale(scale)
 {
     connect(m_box, &QLineEdit::textChanged, this, &NumberPair::textToBar);
+    m_box->installEventFilter(this);
     // A bar without tracking reports a drag only on release; the one with tracking follows the thumb live.
     connect(m_bar, &QScrollBar::valueChanged, this, &NumberPair::barToText);
 }
@@ -53,6 +112,38 @@ void NumberPair::textToBar()
     m_keepText = true;
     m_bar->setValue(position < m_bar->minimum() ? m_bar->minimum() : m_bar->maximum());
     m_keepText = false;
+}
+
+bool NumberPair::eventFilter(QObject* watched, QEvent* event)
+{
+    // Up and Down step the value by the bar's small step, PageUp and PageDown by its large one.
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+            switch (key->key()) {
+            case Qt::Key_Up:
+                action = QAbstractSlider::SliderSingleStepAdd;
+                break;
+            case Qt::Key_Down:
+                action = QAbstractSlider::SliderSingleStepSub;
+                break;
+            case Qt::Key_PageUp:
+                action = QAbstractSlider::SliderPageStepAdd;
+                break;
+            case Qt::Key_PageDown:
+                action = QAbstractSlider::SliderPageStepSub;
+                break;
+            default:
+                break;
+            }
+            if (action != QAbstractSlider::SliderNoAction) {
+                m_bar->triggerAction(action);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void NumberPair::barToText(int position)

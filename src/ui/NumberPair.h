@@ -2,9 +2,27 @@
 
 #include <QObject>
 
+#include <QScrollBar>
+
 class MainWindow;
 class QLineEdit;
 class QScrollBar;
+
+// The scroll bar beside a number field: larger values stand higher, so that its upper arrow, the groove above the
+// thumb and the Up key raise the value, as on a spin box. Only the drawing and the arrows turn; the bar's values are
+// those it always had.
+class RaisingScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit RaisingScrollBar(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_repeating = false;
+};
 
 // A numeric text box and the scroll bar beside it. The box is the field of record; typing moves the bar, moving the
 // bar rewrites the box. The exchange ends because both report only real changes.
@@ -16,6 +34,9 @@ public:
 
     // Pairs every scroll bar of the settings tabs with the text box in front of it.
     static void connectAll(MainWindow& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void textToBar();

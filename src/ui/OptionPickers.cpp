@@ -7,6 +7,7 @@
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
+#include "ui/PickerKeys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,8 +19,18 @@ OptionPickers::OptionPickers(MainWindow& window, Prompts& prompts, OptionReactio
                              GameFolderLocator& folder)
     : QObject(&window), m_window(window), m_prompts(prompts), m_reactions(reactions), m_folder(folder)
 {
-    for (const char* name : {"levelname", "SkinPack", "INIfile", "READINIfile"})
-        field(QString::fromLatin1(name))->installEventFilter(this);
+    const struct {
+        const char* field;
+        const char* action;
+    } pickers[] = {{"levelname", "Choose level…"},
+                   {"SkinPack", "Choose skin package…"},
+                   {"INIfile", "Choose INI file…"},
+                   {"READINIfile", "Choose READINI file…"}};
+    for (const auto& picker : pickers) {
+        QLineEdit* edit = field(QString::fromLatin1(picker.field));
+        edit->installEventFilter(this);
+        offerPicker(*edit, QString::fromUtf8(picker.action), [this, edit] { pick(edit); });
+    }
     auto button = [&](const char* name) {
         return qobject_cast<QPushButton*>(window.control(QString::fromLatin1(name)));
     };
@@ -35,20 +46,29 @@ QLineEdit* OptionPickers::field(const QString& control) const
     return qobject_cast<QLineEdit*>(m_window.control(control));
 }
 
+void OptionPickers::pick(QLineEdit* edit)
+{
+    const QString name = edit->objectName();
+    if (name == u"levelname")
+        pickLevel();
+    else if (name == u"SkinPack")
+        pickSkinPackage();
+    else
+        pickFileName(name, QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
+}
+
 bool OptionPickers::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isPickerKey(event)) {
+        pick(qobject_cast<QLineEdit*>(watched));
+        return true;
+    }
     // A click is a press and a release on the field; the dialog opens on the release, once the field has the focus.
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit && mouse->button() == Qt::LeftButton && edit->rect().contains(mouse->position().toPoint())) {
-            const QString name = edit->objectName();
-            if (name == u"levelname")
-                pickLevel();
-            else if (name == u"SkinPack")
-                pickSkinPackage();
-            else
-                pickFileName(name, QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
+            pick(edit);
             return true;
         }
     }
@@ -82,11 +102,8 @@ void OptionPickers::pickLevel()
     const QString maps = resolveNoCase(gameFolder.isEmpty() ? QDir::currentPath() : gameFolder, QStringLiteral("Maps"));
     const std::optional<QString> chosen =
         pickGameFile(m_prompts, gameFolder, QStringLiteral("Maps"), QStringLiteral("Select Level"), levelPattern());
-    if (!chosen) {
-        field(levelName)->clear();
-        finish(levelName);
-        return;
-    }
+    if (!chosen)
+        return; // the level stays as it was: the user may only have clicked in to fix a letter
     // Only a level below the Maps folder has a name the game can take; cutting any other path blindly would
     // give a wrong one.
     const std::optional<QString> below = pathBelow(maps, *chosen);

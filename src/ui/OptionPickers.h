@@ -29,6 +29,7 @@ protected:
 
 private:
     QLineEdit* field(const QString& control) const;
+    void pick(QLineEdit* edit);
     void finish(const QString& control); // stores the field and recomposes, also when its text did not change
 
     MainWindow& m_window;

@@ -40,7 +40,9 @@ CurrentLaunch currentLaunch(const MainWindow& window)
     return launch;
 }
 
-OptionReactions::OptionReactions(MainWindow& window) : QObject(&window), m_window(window)
+// The password goes to the secret service when one runs, else to the preference file. Null: the file.
+OptionReactions::OptionReactions(MainWindow& window, SecretStore* secrets)
+    : QObject(&window), m_window(window), m_secrets(secrets)
 {
     for (const LaunchField& field : launchFields()) {
         QWidget* control = window.control(field.controlName());
@@ -64,12 +66,6 @@ OptionReactions::OptionReactions(MainWindow& window) : QObject(&window), m_windo
         if (auto* edit = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(name))))
             edit->setEchoMode(QLineEdit::Password);
     }
-    updatePasswordToolTip();
-}
-
-void OptionReactions::setSecretStore(SecretStore* secrets)
-{
-    m_secrets = secrets;
     updatePasswordToolTip();
 }
 
@@ -99,6 +95,15 @@ QString OptionReactions::storedPassword()
     return readPlayerPassword(m_store, m_secrets);
 }
 
+void OptionReactions::restore(const LaunchField& field)
+{
+    const QString name = field.controlName();
+    if (field.kind == FieldKind::Check)
+        setControl({name, {}, m_store.readChecked(field.keyName())});
+    else
+        setControl({name, name == kPassword ? storedPassword() : m_store.readText(field.keyName())});
+}
+
 void OptionReactions::store(const QString& control)
 {
     const LaunchField* field = findLaunchField(control);
@@ -107,17 +112,33 @@ void OptionReactions::store(const QString& control)
     QWidget* widget = m_window.control(control);
     if (field->kind == FieldKind::Check)
         m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked());
-    else if (control == kPassword) {
-        writePlayerPassword(m_store, m_secrets, fieldText(widget));
-        updatePasswordToolTip();
-    }
+    else if (control == kPassword)
+        storePassword();
     else
         m_store.writeText(field->keyName(), fieldText(widget));
+}
+
+void OptionReactions::storePassword()
+{
+    // A secret service write runs a nested event loop, and keys typed meanwhile change the field again. The inner
+    // change only marks the text as newer; the write already under way goes round once more with the field's text,
+    // so that the last text written is always the one the field ends with.
+    m_passwordChanged = true;
+    if (m_storingPassword)
+        return;
+    m_storingPassword = true;
+    while (m_passwordChanged) {
+        m_passwordChanged = false;
+        writePlayerPassword(m_store, m_secrets, fieldText(m_window.control(kPassword)));
+    }
+    m_storingPassword = false;
+    updatePasswordToolTip();
 }
 
 void OptionReactions::refreshCmdLine()
 {
     CurrentLaunch launch = currentLaunch(m_window);
+    m_window.showCommandLineWarning(urlBlankWarning(launch.options));
     launch.options = withMaskedPassword(std::move(launch.options));
     auto* box = qobject_cast<QPlainTextEdit*>(m_window.control(QStringLiteral("CommandLine")));
     // Setting the text lays the box out anew, and start-up recomposes many times over: only a new line is set.
@@ -145,13 +166,18 @@ void OptionReactions::apply(const QList<OptionEdit>& edits)
 {
     // Setting a control runs its own reaction when the value changes; the store is brought in line either way.
     for (const OptionEdit& edit : edits) {
-        QWidget* control = m_window.control(edit.control);
-        if (auto* check = qobject_cast<QCheckBox*>(control))
-            check->setChecked(edit.checked);
-        else if (auto* line = qobject_cast<QLineEdit*>(control))
-            line->setText(edit.text);
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            combo->setEditText(edit.text);
+        setControl(edit);
         store(edit.control);
     }
+}
+
+void OptionReactions::setControl(const OptionEdit& edit)
+{
+    QWidget* control = m_window.control(edit.control);
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        check->setChecked(edit.checked);
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(edit.text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setEditText(edit.text);
 }

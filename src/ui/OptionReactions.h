@@ -25,17 +25,17 @@ CurrentLaunch currentLaunch(const MainWindow& window);
 class OptionReactions : public QObject {
     Q_OBJECT
 public:
-    explicit OptionReactions(MainWindow& window);
+    OptionReactions(MainWindow& window, SecretStore* secrets);
 
     const PreferenceStore& preferences() const { return m_store; }
 
-    // The password goes to the secret service when one runs, else to the preference file. Null: the file.
-    void setSecretStore(SecretStore* secrets);
     bool keepsPasswordInPreferences() const;
     // The stored password. A password left in the preference file from a run without a secret service moves into
     // the service, and the file keeps an empty text in its place.
     QString storedPassword();
 
+    // Sets a field to its stored value, the password from wherever it is kept; its reaction runs if that changes it.
+    void restore(const LaunchField& field);
     // Stores a field under its key in its stored form.
     void store(const QString& control);
     // Rebuilds the Command Line box from all fields, the password masked.
@@ -44,9 +44,13 @@ public:
 private:
     void react(const LaunchField& field);
     void apply(const QList<OptionEdit>& edits);
+    void setControl(const OptionEdit& edit);
     void updatePasswordToolTip();
+    void storePassword();
 
     MainWindow& m_window;
     PreferenceStore m_store;
     SecretStore* m_secrets = nullptr;
+    bool m_storingPassword = false;
+    bool m_passwordChanged = false;
 };

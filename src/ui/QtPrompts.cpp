@@ -12,6 +12,10 @@ std::optional<QString> QtPrompts::pickFile(const FileRequest& request)
     QFileDialog dialog(m_parent, request.title, request.folder);
     dialog.setAcceptMode(request.mode == FileMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mode == FileMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.showHidden)
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (!request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The pattern limits the listing, as a pattern typed into the name field does.
     if (!request.pattern.isEmpty())
         dialog.setNameFilter(request.pattern);

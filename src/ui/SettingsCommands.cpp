@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QStatusBar>
 
 namespace {
 
@@ -137,11 +139,24 @@ bool SettingsCommands::save()
 
 bool SettingsCommands::saveAs(const QString& proposedName)
 {
-    const std::optional<QString> path =
+    std::optional<QString> path =
         pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"), QStringLiteral("Save INI File"),
-                     QStringLiteral("*.ini"), Prompts::FileMode::Save, proposedName);
+                     QStringLiteral("*.ini"), Prompts::FileMode::Save, proposedName, false);
     if (!path)
         return false;
+    // A name typed without an ending gets the one of settings files.
+    if (QFileInfo(*path).suffix().isEmpty() && !QFileInfo(*path).isDir())
+        *path += QStringLiteral(".ini");
+    // The dialog's own question would not say what happens to the file, and would not see the ending added here.
+    if (QFileInfo(*path).isFile() && QFileInfo(*path) != QFileInfo(openedFile())) {
+        const QString name = native(*path);
+        const QString text =
+            QStringLiteral("%1 already exists.\n\nReplacing it makes it a copy of the game's settings file with the "
+                           "values of this window. Its previous content is kept as %2.")
+                .arg(name, native(backupPath(*path)));
+        if (m_prompts.ask(Prompts::Icon::Question, text, {QStringLiteral("&Replace"), QStringLiteral("Cancel")}) != 0)
+            return false;
+    }
     return saveInto(*path, true);
 }
 
@@ -199,5 +214,6 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
         m_prompts.critical(QStringLiteral("The settings were saved to %1, but not completely.\n\n%2")
                                .arg(native(target), problems.join(u'\n')));
     markClean();
+    m_window.statusBar()->showMessage(QStringLiteral("Saved the game settings to %1.").arg(native(target)));
     return true;
 }

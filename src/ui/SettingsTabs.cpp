@@ -5,6 +5,7 @@
 #include "ui/FilePick.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/PickerKeys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
     : QObject(&window), m_window(window), m_prompts(prompts)
@@ -28,6 +30,20 @@ SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
         QWidget* slot = window.control(familyControl(QStringLiteral("Maps"), i));
         slot->setProperty("mapSlot", i);
         slot->installEventFilter(this);
+    }
+    // The 32 picker buttons are made when their page first shows: a start that never goes there does not pay for them.
+    connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 4 && !m_mapPickersMade)
+            makeMapPickers();
+    });
+}
+
+void SettingsTabs::makeMapPickers()
+{
+    m_mapPickersMade = true;
+    for (int i = 0; i < kMapCount; ++i) {
+        auto* slot = qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Maps"), i)));
+        offerPicker(*slot, QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
     }
 }
 
@@ -56,10 +72,8 @@ void SettingsTabs::pickMap(int slot)
     const QString maps = QFileInfo(resolveNoCase(game, QStringLiteral("Maps"))).absoluteFilePath();
     const std::optional<QString> path = pickGameFile(m_prompts, game, QStringLiteral("Maps"),
                                                      QStringLiteral("Select DMMap"), QStringLiteral("DM*.vnk"));
-    if (!path) {
-        edit->clear();
-        return;
-    }
+    if (!path)
+        return; // the slot keeps its map
     // The game looks for the slot's map below its Maps folder; a file elsewhere could never be found there.
     const std::optional<QString> below = pathBelow(maps, *path);
     if (!below) {
@@ -84,6 +98,10 @@ void SettingsTabs::sendFavorite(int favorite)
 
 bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isPickerKey(event)) {
+        pickMap(watched->property("mapSlot").toInt());
+        return true;
+    }
     // A click into a map slot opens its picker, as a click does; the slot can still be typed into once focused.
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         auto* slot = qobject_cast<QWidget*>(watched);

@@ -21,9 +21,11 @@ protected:
 
 private:
     QString gameFolder() const;
+    void makeMapPickers();
 
     MainWindow& m_window;
     Prompts& m_prompts;
+    bool m_mapPickersMade = false;
 };
 
 // Names for screen readers on the four settings tabs: a field takes its label's caption, a bar its field's name and

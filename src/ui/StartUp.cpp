@@ -5,10 +5,11 @@
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
+#include "ui/WindowState.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -26,14 +27,32 @@ void addItemsKeepingText(QComboBox& combo, const QStringList& items)
     combo.setEditText(text);
 }
 
+// A list is filled before its field is restored: the stored text need not be one of its items, and adding items to an
+// empty list must not choose one. The skin list is refilled from the package restored before it.
+void fillList(QComboBox& combo, ChoiceList list, const MainWindow& window, const QString& gameFolder)
+{
+    if (list != ChoiceList::PackageSkins) {
+        addItemsKeepingText(combo, fixedChoices(list));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(combo);
+        const QString text = combo.currentText();
+        combo.clear();
+        combo.setEditText(text);
+    }
+    const QString package = qobject_cast<QLineEdit*>(window.control(QStringLiteral("SkinPack")))->text();
+    if (!package.isEmpty())
+        addItemsKeepingText(combo, readSkinList(gameFolder, package));
+}
+
 } // namespace
 
-bool startUp(MainWindow& window, SecretStore* secrets)
+bool startUp(MainWindow& window)
 {
     OptionReactions& reactions = *window.optionReactions();
     GameFolderLocator& folder = *window.gameFolderLocator();
     const PreferenceStore& prefs = reactions.preferences();
-    reactions.setSecretStore(secrets);
 
     window.tabs()->setCurrentIndex(0);
     for (const char* name : {"Batch", "LaunchVarnok"})
@@ -44,6 +63,8 @@ bool startUp(MainWindow& window, SecretStore* secrets)
 
     const QString storedFolder = prefs.readText(QString::fromLatin1(kVarnokPathKey));
     folder.setFolder(storedFolder);
+    if (storedFolder.isEmpty())
+        folder.findInUsualPlaces(QCoreApplication::applicationDirPath());
     if (!folder.locate(QStringLiteral("Quit"))) {
         // Quitting changes nothing: the folders the search passed through (the default one, a wrong pick) must not
         // replace the one stored, which may lie on a disk that is merely not mounted now.
@@ -53,50 +74,14 @@ bool startUp(MainWindow& window, SecretStore* secrets)
     folder.settle();
 
     // Each key is read when its turn comes: a reaction that ran before may have changed it (the server address
-    // stores "Index.vnk" as the level, "?listen" stores "-server" as off).
-    auto restore = [&](const char* control) {
-        const LaunchField& field = *findLaunchField(QString::fromLatin1(control));
-        QWidget* widget = window.control(field.controlName());
-        if (field.kind == FieldKind::Check) {
-            qobject_cast<QCheckBox*>(widget)->setChecked(prefs.readChecked(field.keyName()));
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->setEditText(prefs.readText(field.keyName()));
-        } else {
-            const QString text =
-                field.controlName() == u"password" ? reactions.storedPassword() : prefs.readText(field.keyName());
-            qobject_cast<QLineEdit*>(widget)->setText(text);
-        }
-    };
-    for (const char* control :
-         {"server_site_name_com", "levelname", "teleportername", "playername", "password", "team", "SkinPack"})
-        restore(control);
-    addItemsKeepingText(*qobject_cast<QComboBox*>(window.control(QStringLiteral("defaultplayer"))),
-                        defaultPlayerChoices());
-    restore("defaultplayer");
-    addItemsKeepingText(*qobject_cast<QComboBox*>(window.control(QStringLiteral("game"))), gameChoices());
-    restore("game");
-    restore("listen");
-
-    // The skin list is refilled without choosing an entry: the stored skin is restored next.
-    auto* skin = qobject_cast<QComboBox*>(window.control(QStringLiteral("skin")));
-    {
-        const QSignalBlocker quiet(skin);
-        const QString text = skin->currentText();
-        skin->clear();
-        skin->setEditText(text);
+    // stores "Index.vnk" as the level, "?listen" stores "-server" as off). Users expect every option back, the file
+    // and network options as well.
+    for (const LaunchField* field : restoreOrder()) {
+        if (field->list != ChoiceList::None)
+            fillList(*qobject_cast<QComboBox*>(window.control(field->controlName())), field->list, window,
+                     folder.folder());
+        reactions.restore(*field);
     }
-    const QString package = qobject_cast<QLineEdit*>(window.control(QStringLiteral("SkinPack")))->text();
-    if (!package.isEmpty())
-        addItemsKeepingText(*skin, readSkinList(folder.folder(), package));
-    restore("skin");
-
-    for (const LaunchField& field : launchFields()) {
-        if (field.frame == OptionFrame::Commands && field.kind == FieldKind::Check)
-            restore(field.control);
-    }
-    // Users expect every option back, the file and network options as well.
-    for (const char* control : {"LOGfile", "INIfile", "READINIfile", "PORT", "MULTIHOME"})
-        restore(control);
     reactions.refreshCmdLine();
 
     for (int i = 0; i < 32; ++i) {
@@ -105,5 +90,6 @@ bool startUp(MainWindow& window, SecretStore* secrets)
     }
     if (auto* mapNum = qobject_cast<QLineEdit*>(window.control(QStringLiteral("MapNum"))))
         mapNum->setText(QStringLiteral("0"));
+    restoreWindowState(window);
     return true;
 }

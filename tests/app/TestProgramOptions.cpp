@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "TestFiles.h"
+#include "app/PlayerPassword.h"
 #include "app/ProgramOptions.h"
+#include "ui/FakeSecrets.h"
 
 // The main program's command line, run as the real executable with its own configuration folder. The runs have no
 // display and ask for the X11 platform: a window, or a QApplication, would make them fail.
@@ -24,6 +26,10 @@ private slots:
     void reactions_data();
     void reactions();
     void passwordMasked();
+    void passwordFileMadePrivate_data();
+    void passwordFileMadePrivate();
+    void setWithSecretService_data();
+    void setWithSecretService();
     void refusals_data();
     void refusals();
     void launch();
@@ -220,6 +226,110 @@ void TestProgramOptions::passwordMasked()
     QCOMPARE(tolvo({QStringLiteral("--set=password=ab")}).exitCode, 0);
     r = tolvo({QStringLiteral("--print-command-line")});
     QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=****** \n"));
+}
+
+void TestProgramOptions::passwordFileMadePrivate_data()
+{
+    // How the password is written: through --set, or as the window stores it with no secret service, one that
+    // refuses it, or one that takes it.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("expectStored"); // under "password" in the file afterwards
+    QTest::newRow("--set, no service") << "set"
+                                       << "pw"
+                                       << "pw";
+    QTest::newRow("window, no service") << "none"
+                                        << "pw"
+                                        << "pw";
+    QTest::newRow("window, service refuses") << "refused"
+                                             << "pw"
+                                             << "pw";
+    QTest::newRow("window, service takes it") << "service"
+                                              << "pw"
+                                              << "<absent>";
+    QTest::newRow("--set, empty password") << "set"
+                                           << ""
+                                           << "<absent>";
+    QTest::newRow("window, empty password") << "none"
+                                            << ""
+                                            << "";
+}
+
+void TestProgramOptions::passwordFileMadePrivate()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file modes are Unix's");
+#else
+    QFETCH(QString, how);
+    QFETCH(QString, password);
+    QFETCH(QString, expectStored);
+    const bool inFile = !expectStored.isEmpty() && expectStored != u"<absent>";
+    // A preference file that others may read, as one made by hand, copied or left by an older version.
+    QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("Tolvo"))));
+    const QByteArray before = "; mine\r\n[Tolvo]\r\nname=Ann\r\n";
+    writeBytes(storePath(), before);
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(storePath(), readable | QFile::WriteGroup));
+    const QFile::Permissions mode = QFile::permissions(storePath()) & ~(QFile::ReadUser | QFile::WriteUser);
+
+    if (how == u"set") {
+        const Run r = tolvo({QStringLiteral("--set=password=") + password});
+        QCOMPARE(r.exitCode, 0);
+    } else {
+        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+        FakeSecretStore secrets;
+        secrets.available = how != u"none";
+        secrets.refuseWrites = how == u"refused";
+        QVERIFY(writePlayerPassword(PreferenceStore(), &secrets, password).ok());
+    }
+
+    QCOMPARE(stored(QStringLiteral("password")), expectStored);
+    if (inFile) {
+        QCOMPARE(QFile::permissions(storePath()) & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(readBytes(storePath()), before + "password=" + password.toUtf8() + "\r\n"); // nothing else changed
+    } else {
+        // Nothing secret went in: the file keeps the access its owner gave it.
+        QCOMPARE(QFile::permissions(storePath()) & ~(QFile::ReadUser | QFile::WriteUser), mode);
+    }
+#endif
+}
+
+void TestProgramOptions::setWithSecretService_data()
+{
+    // Without a window the password goes where the window keeps it: into a secret service that takes it, else into
+    // the file; one left in the file from a run without a service moves into the service.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<bool>("refuses");
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<QString>("inService");
+    QTest::newRow("service takes it") << QByteArray() << "password=pw" << false << "<absent>"
+                                      << "pw";
+    QTest::newRow("service refuses") << QByteArray() << "password=pw" << true << "pw"
+                                     << "";
+    QTest::newRow("left in the file moves") << QByteArray("password=old\n") << "name=Ann" << false << ""
+                                            << "old";
+    QTest::newRow("refused, stays in the file") << QByteArray("password=old\n") << "name=Ann" << true << "old"
+                                                << "";
+}
+
+void TestProgramOptions::setWithSecretService()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, set);
+    QFETCH(bool, refuses);
+    QFETCH(QString, inFile);
+    QFETCH(QString, inService);
+    QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("Tolvo"))));
+    writeBytes(storePath(), "[Tolvo]\n" + before);
+    qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    FakeSecretStore secrets;
+    secrets.refuseWrites = refuses;
+
+    QCOMPARE(runProgramOptions({QStringLiteral("tolvo"), QStringLiteral("--set"), set}, &secrets), 0);
+    QCOMPARE(stored(QStringLiteral("password")), inFile);
+    QCOMPARE(secrets.secrets.value(QStringLiteral("password")), inService);
 }
 
 void TestProgramOptions::refusals_data()

@@ -3,8 +3,8 @@
 #include "ini/IniAccess.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "OneByOne.h"
 #include "TestFiles.h"
 
 namespace {

@@ -10,20 +10,6 @@
 
 #include "TestFiles.h"
 
-namespace {
-
-QByteArray utf16le(const QString& text)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
-}
-
-} // namespace
-
 class TestIni : public QObject {
     Q_OBJECT
 

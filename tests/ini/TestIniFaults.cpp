@@ -45,11 +45,7 @@ constexpr gid_t kNogroup = 65534;
 
 #endif
 
-struct Run {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProcessRun;
 
 #ifdef Q_OS_UNIX
 using Modifier = std::function<void()>;
@@ -57,29 +53,47 @@ using Modifier = std::function<void()>;
 using Modifier = std::function<void(QProcess::CreateProcessArguments*)>;
 #endif
 
+// A built program where another user can run it. The build may lie below a folder only its owner may enter (a
+// checkout in /root or in a folder made by mktemp -d), so root, whose runs become nobody, runs a copy in a folder that
+// everyone may enter. The programs link the INI engine statically and need nothing else beside them.
+QString reachable(const char* built)
+{
+    const QString program = QString::fromUtf8(built);
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        return program;
+#else
+    return program; // no other users to run it as
+#endif
+    static QTemporaryDir folder;
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    const QString copy = folder.filePath(QFileInfo(program).fileName());
+    if (!QFile::exists(copy) && (!QFile::copy(program, copy) || !QFile::setPermissions(copy, everyone) ||
+                                 !QFile::setPermissions(folder.path(), everyone)))
+        qFatal("cannot copy %s to %s", built, qPrintable(folder.path()));
+    return copy;
+}
+
+QString toolPath()
+{
+    return reachable(TOLVO_INI_TOOL);
+}
+
 Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifier& modifier = {},
             const QString& workingDir = {})
 {
-    QProcess p;
-    if (modifier) {
+    return runProcess(toolPath(), args, input, [&](QProcess& p) {
+        if (modifier) {
 #ifdef Q_OS_UNIX
-        p.setChildProcessModifier(modifier);
+            p.setChildProcessModifier(modifier);
 #else
-        p.setCreateProcessArgumentsModifier(modifier);
+            p.setCreateProcessArgumentsModifier(modifier);
 #endif
-    }
-    if (!workingDir.isEmpty())
-        p.setWorkingDirectory(workingDir);
-    p.start(QStringLiteral(TOLVO_INI_TOOL), args);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
-        return {-1, {}, "timed out"};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, unixLineEnds(p.readAllStandardOutput()),
-            unixLineEnds(p.readAllStandardError())};
+        }
+        if (!workingDir.isEmpty())
+            p.setWorkingDirectory(workingDir);
+    });
 }
 
 #ifdef Q_OS_UNIX
@@ -94,6 +108,23 @@ void becomeNobody()
     if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
         ::_exit(127);
 }
+
+// Whether root can become nobody here: a user namespace that maps root alone (some containers) has no other user.
+bool otherUserExists()
+{
+    static const bool exists = [] {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            becomeNobody();
+            ::_exit(0);
+        }
+        int status = 0;
+        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }();
+    return exists;
+}
+
+constexpr char kNoOtherUser[] = "root cannot become nobody (65534) here: no other user to run the tool as";
 
 // The size of files the child may write: writing beyond it fails with EFBIG ("File too large"), as a full disk fails
 // with ENOSPC, without the need of a full disk or root. SIGXFSZ would kill the child instead.
@@ -191,16 +222,6 @@ int rawEntries(const QByteArray& folder)
 }
 
 #endif
-
-QByteArray utf16le(const QString& text)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
-}
 
 // About 12 KB of settings, larger than the limit the full-disk tests set.
 QByteArray largeFile()
@@ -350,6 +371,8 @@ void TestIniFaults::writableFileInUnwritableFolder()
     if (isRoot()) {
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        if (!otherUserExists())
+            QSKIP(kNoOtherUser);
         as = becomeNobody;
     } else {
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
@@ -379,6 +402,8 @@ void TestIniFaults::newFileInUnwritableFolderFails()
     Modifier as;
     if (isRoot()) {
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        if (!otherUserExists())
+            QSKIP(kNoOtherUser);
         as = becomeNobody;
     } else {
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
@@ -448,6 +473,8 @@ void TestIniFaults::keepsOwnerAndGroupAsRoot()
     QCOMPARE(st.st_mode & 07777, mode_t(06640));
     QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
     // Its owner can still read it.
+    if (!otherUserExists())
+        QSKIP(kNoOtherUser);
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
     const Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")}, {}, becomeNobody);
     QCOMPARE(r.exitCode, 0);
@@ -479,6 +506,8 @@ void TestIniFaults::anotherUsersFileKeepsItsOwner()
 #ifdef Q_OS_UNIX
     if (!isRoot())
         QSKIP("needs a file of another user: run as root");
+    if (!otherUserExists())
+        QSKIP(kNoOtherUser);
     // nobody may write root's file, and create files in the folder, but a replacement would be nobody's.
     for (const mode_t folderMode : {mode_t(0777), mode_t(01777)}) {
         QTemporaryDir dir;
@@ -772,8 +801,11 @@ void TestIniFaults::getReportsReadFailures()
     } else if (kind == u"unreadable") {
         writeBytes(file, "[s]\r\nk=secret\r\n");
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0) == 0);
-        if (isRoot())
+        if (isRoot()) {
+            if (!otherUserExists())
+                QSKIP(kNoOtherUser);
             as = becomeNobody;
+        }
     } else if (kind == u"loop") {
         const QString other = dir.filePath(QStringLiteral("g.ini"));
         QVERIFY(QFile::link(other, file));
@@ -1087,7 +1119,7 @@ bool overlappingRound(const QString& file, int round, const QByteArray& modeA, c
             p.setCreateProcessArgumentsModifier(as);
 #endif
         }
-        p.start(QStringLiteral(TOLVO_INI_WRITER),
+        p.start(reachable(TOLVO_INI_WRITER),
                 {name, QString::fromLatin1(mode), QStringLiteral("s"), QString::fromLatin1(key), QStringLiteral("v")});
     };
     start(a, file, modeA, keyA);
@@ -1209,6 +1241,8 @@ void TestIniFaults::writersWithoutALockFile()
     if (isRoot()) {
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        if (!otherUserExists())
+            QSKIP(kNoOtherUser);
         as = becomeNobody;
     } else {
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
@@ -1263,9 +1297,9 @@ void TestIniFaults::staleTemporaryFilesAreRemoved()
     writeBytes(file, "[s]\r\nk=v\r\n");
     const QStringList stale = {QStringLiteral(".s.ini.tolvo-1x9zq"), QStringLiteral(".s.ini.tolvo-0")};
     const QStringList kept = {QStringLiteral(".other.ini.tolvo-1x9zq"), // another file's
-                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"),  // not the pattern
-                              QStringLiteral(".s.ini.tolvo-"),            // nor this
-                              QStringLiteral(".s.ini.tolvo-link")};      // a link, not a file
+                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"), // not the pattern
+                              QStringLiteral(".s.ini.tolvo-"),          // nor this
+                              QStringLiteral(".s.ini.tolvo-link")};     // a link, not a file
     for (const QString& name : stale + kept.mid(0, 3))
         writeBytes(dir.filePath(name), "[s]\r\nk=old copy\r\n");
     QVERIFY(QFile::link(file, dir.filePath(kept[3])));
@@ -1311,8 +1345,8 @@ void TestIniFaults::secretNeverTakesAWiderMode()
     writeBytes(file, "#!/bin/sh\nexec true\n");
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0755) == 0);
     if (hardLinked)
-        QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(file + QStringLiteral("2")).constData()) ==
-                0);
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(file + QStringLiteral("2")).constData()) == 0);
     QString error;
     QVERIFY2(writeFileAtomically(file, "#!/bin/sh\nexec game --password=secret\n", &error, NewFileAccess::Secret),
              qPrintable(error));

@@ -1,6 +1,7 @@
 // Holds the INI engine against a deliberately simple model of the same rules (a list of lines, searched from the
 // top on every call) on many generated files and edits.
 
+#include "TestFiles.h"
 #include "ini/IniFile.h"
 #include "ini/IniModel.h"
 
@@ -48,16 +49,6 @@ QByteArray randomFile(QRandomGenerator& rng)
         }
         if (i + 1 < lines || rng.bounded(2))
             out += pick(rng, kEols);
-    }
-    return out;
-}
-
-QByteArray utf16le(const QByteArray& ascii)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (char c : ascii) {
-        out.append(c);
-        out.append('\0');
     }
     return out;
 }

@@ -7,20 +7,11 @@
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProcessRun;
 
 Run runTool(const QStringList& args, const QByteArray& input = {})
 {
-    QProcess p;
-    p.start(QStringLiteral(TOLVO_INI_TOOL), args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(10000);
-    return {p.exitCode(), unixLineEnds(p.readAllStandardOutput()), unixLineEnds(p.readAllStandardError())};
+    return runProcess(QStringLiteral(TOLVO_INI_TOOL), args, input);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ini/IniAccess.h"
 #include "options/LaunchOptions.h"
+#include "options/OptionEdits.h"
 #include "options/PreferenceStore.h"
 
 #include <QFile>
@@ -14,6 +15,9 @@ class TestOptions : public QObject {
 private slots:
     void init();
     void tableIsComplete();
+    void restoreOrderIsStartUps();
+    void applyOptionEdit_data();
+    void applyOptionEdit();
     void checkStoredForms_data();
     void checkStoredForms();
     void closeOnLaunchStoredForms_data();
@@ -62,6 +66,150 @@ void TestOptions::tableIsComplete()
     QCOMPARE(gameChoices(), QStringList({QStringLiteral("VarnokI.DeathMatchGame"), QStringLiteral("VarnokI.TeamGame"),
                                          QStringLiteral("VarnokI.CoopGame"), QStringLiteral("VarnokI.KingOfTheHill"),
                                          QStringLiteral("VarnokI.DarkMatch")}));
+}
+
+void TestOptions::restoreOrderIsStartUps()
+{
+    // Start-up's steps: the URL and player fields, the two server lists (each filled first), listen, the skin after
+    // its list is read from the package, the 22 switches in composition order, then the five key options.
+    const QStringList expected =
+        QStringLiteral("server_site_name_com levelname teleportername playername password team SkinPack "
+                       "defaultplayer[DefaultPlayers] game[Games] listen skin[PackageSkins] profile nosound nodsound "
+                       "noddraw nohard log firstrun nologwin conflicts nok6 nommx noreplace make makeh editor server "
+                       "silent strict nobind showdep nogc alladmin LOGfile INIfile READINIfile PORT MULTIHOME")
+            .split(u' ');
+    const char* const lists[] = {"", "[DefaultPlayers]", "[Games]", "[PackageSkins]"};
+    QStringList order;
+    for (const LaunchField* f : restoreOrder())
+        order.append(f->controlName() + QLatin1StringView(lists[int(f->list)]));
+    QCOMPARE(order, expected);
+    QCOMPARE(fixedChoices(ChoiceList::DefaultPlayers), defaultPlayerChoices());
+    QCOMPARE(fixedChoices(ChoiceList::Games), gameChoices());
+    QCOMPARE(fixedChoices(ChoiceList::PackageSkins), QStringList());
+}
+
+namespace {
+
+// Options written as "control=text" and "+control" (checked), joined by '|'.
+LaunchOptions optionsFrom(const QString& text)
+{
+    LaunchOptions options;
+    for (const QString& item : text.split(u'|', Qt::SkipEmptyParts)) {
+        if (item.startsWith(u'+'))
+            options.setChecked(item.mid(1), true);
+        else
+            options.setText(item.section(u'=', 0, 0), item.section(u'=', 1));
+    }
+    return options;
+}
+
+// The same notation back, in table order, leaving out empty texts and clear boxes.
+QString optionsText(const LaunchOptions& options)
+{
+    QStringList items;
+    for (const LaunchField& f : launchFields()) {
+        if (f.kind == FieldKind::Check && options.isChecked(f.controlName()))
+            items.append(u'+' + f.controlName());
+        else if (f.kind != FieldKind::Check && !options.text(f.controlName()).isEmpty())
+            items.append(f.controlName() + u'=' + options.text(f.controlName()));
+    }
+    return items.join(u'|');
+}
+
+} // namespace
+
+void TestOptions::applyOptionEdit_data()
+{
+    // The edit reactions' rules: every change stores its field; a new server address (emptying it too) first puts
+    // "Index.vnk" into the level name, whose key is stored first even when it held that already; checking "?listen"
+    // or "-server" clears the other, stored after it; clearing either leaves the other; no change runs nothing.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("text field") << ""
+                                << "team"
+                                << "Red" << false << "team=Red"
+                                << "team";
+    QTest::newRow("same text runs nothing") << "team=Red"
+                                            << "team"
+                                            << "Red" << false << "team=Red"
+                                            << "";
+    QTest::newRow("emptied text") << "team=Red"
+                                  << "team"
+                                  << "" << false << ""
+                                  << "team";
+    QTest::newRow("combo field") << ""
+                                 << "game"
+                                 << "VarnokI.TeamGame" << false << "game=VarnokI.TeamGame"
+                                 << "game";
+    QTest::newRow("address resets the level") << "levelname=Lvl2.vnk"
+                                              << "server_site_name_com"
+                                              << "ab" << false << "server_site_name_com=ab|levelname=Index.vnk"
+                                              << "levelname server_site_name_com";
+    QTest::newRow("emptied address resets the level") << "server_site_name_com=ab|levelname=Lvl2.vnk"
+                                                      << "server_site_name_com"
+                                                      << "" << false << "levelname=Index.vnk"
+                                                      << "levelname server_site_name_com";
+    QTest::newRow("level already Index.vnk is stored again")
+        << "levelname=Index.vnk"
+        << "server_site_name_com"
+        << "a" << false << "server_site_name_com=a|levelname=Index.vnk"
+        << "levelname server_site_name_com";
+    QTest::newRow("level leaves the address") << "server_site_name_com=ab"
+                                              << "levelname"
+                                              << "Lvl2.vnk" << false << "server_site_name_com=ab|levelname=Lvl2.vnk"
+                                              << "levelname";
+    QTest::newRow("listen clears server") << "+server"
+                                          << "listen"
+                                          << "" << true << "+listen"
+                                          << "listen server";
+    QTest::newRow("listen stores a clear server") << ""
+                                                  << "listen"
+                                                  << "" << true << "+listen"
+                                                  << "listen server";
+    QTest::newRow("server clears listen") << "+listen"
+                                          << "server"
+                                          << "" << true << "+server"
+                                          << "server listen";
+    QTest::newRow("clearing listen leaves server") << "+listen|+server"
+                                                   << "listen"
+                                                   << "" << false << "+server"
+                                                   << "listen";
+    QTest::newRow("clearing server leaves listen") << "+listen|+server"
+                                                   << "server"
+                                                   << "" << false << "+listen"
+                                                   << "server";
+    QTest::newRow("switch") << ""
+                            << "nosound"
+                            << "" << true << "+nosound"
+                            << "nosound";
+    QTest::newRow("same state runs nothing") << "+nosound"
+                                             << "nosound"
+                                             << "" << true << "+nosound"
+                                             << "";
+    QTest::newRow("unknown control") << "team=Red"
+                                     << "Team"
+                                     << "Blue" << false << "team=Red"
+                                     << "";
+}
+
+void TestOptions::applyOptionEdit()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(bool, checked);
+    QFETCH(QString, after);
+    QFETCH(QString, written);
+
+    LaunchOptions options = optionsFrom(before);
+    const QStringList stored = ::applyOptionEdit(options, {control, text, checked});
+    QCOMPARE(optionsText(options), optionsText(optionsFrom(after)));
+    QCOMPARE(stored, written.split(u' ', Qt::SkipEmptyParts));
 }
 
 void TestOptions::checkStoredForms_data()

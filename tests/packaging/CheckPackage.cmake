@@ -29,7 +29,11 @@ set(paths
     ./usr/bin/tolvo-ini
     ./usr/share/applications/${APP_ID}.desktop
     ./usr/share/metainfo/${APP_ID}.metainfo.xml
-    ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    ./usr/share/man/man1/tolvo.1.gz
+    ./usr/share/man/man1/tolvo-ini.1.gz
+    ./usr/share/doc/tolvo/copyright
+    ./usr/share/doc/tolvo/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND paths ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 // A secret service in memory: running or not, and one that may refuse to take a secret.
 class FakeSecretStore : public SecretStore {
 public:
@@ -11,6 +13,8 @@ public:
     bool refuseWrites = false;
     QHash<QString, QString> secrets;
     int writes = 0;
+    // Runs inside a write before the service takes the secret: a real one waits in a nested event loop there.
+    std::function<void()> duringWrite;
 
     bool isAvailable() const override { return available; }
     std::optional<QString> read(const QString& key) override
@@ -22,6 +26,8 @@ public:
     bool write(const QString& key, const QString& value) override
     {
         ++writes;
+        if (duringWrite)
+            duringWrite();
         if (refuseWrites)
             return false;
         secrets.insert(key, value);

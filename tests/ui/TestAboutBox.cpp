@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "TestWindow.h"
 
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
@@ -19,7 +19,7 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-class TestAboutBox : public QObject {
+class TestAboutBox : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -41,9 +41,6 @@ private:
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     UrlRecorder m_recorder;
-    FakePrompts m_prompts;
-    FakeLauncher m_launcher;
-    MainWindow* m_window = nullptr;
 };
 
 void TestAboutBox::initTestCase()
@@ -61,7 +58,7 @@ void TestAboutBox::cleanupTestCase()
 
 void TestAboutBox::init()
 {
-    m_window = new MainWindow(m_prompts, m_launcher);
+    makeWindow();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_recorder.opened.clear();
@@ -69,7 +66,7 @@ void TestAboutBox::init()
 
 void TestAboutBox::cleanup()
 {
-    delete m_window;
+    removeWindow();
     flushDeletes();
 }
 

@@ -1,8 +1,9 @@
 #include "FakeSecrets.h"
-#include "Fakes.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 #include "ini/IniAccess.h"
+#include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionPickers.h"
 #include "ui/OptionReactions.h"
@@ -15,17 +16,21 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 // The Command Line tab through the real window: fakes answer for the user, a temporary game folder stands in for
 // the game, and every check looks at the controls, the preference file on disk and the composed line.
-class TestCommandLineTab : public QObject {
+class TestCommandLineTab : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -37,6 +42,8 @@ private slots:
     void startUpRestores();
     void firstRun_data();
     void firstRun();
+    void firstStartLooksInUsualPlaces_data();
+    void firstStartLooksInUsualPlaces();
     void quitKeepsStoredFolder_data();
     void quitKeepsStoredFolder();
     void changeVarnokPath_data();
@@ -50,9 +57,15 @@ private slots:
     void gameChosenFromList();
     void sameValueRunsNothing();
     void lineBreaksAreDropped();
+    void blankInUrlWarns_data();
+    void blankInUrlWarns();
+    void windowRemembered_data();
+    void windowRemembered();
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
+    void passwordTypedDuringSlowWrite_data();
+    void passwordTypedDuringSlowWrite();
 
     void levelPicker_data();
     void levelPicker();
@@ -91,7 +104,7 @@ private:
     void startInGame(const QByteArray& more = {})
     {
         storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + more);
-        QVERIFY(startUp(*m_window, nullptr));
+        QVERIFY(startUp(*m_window));
         m_prompts->calls.clear();
     }
     void makeFile(const QString& path, const QByteArray& bytes = "x")
@@ -102,9 +115,6 @@ private:
 
     QTemporaryDir* m_dir = nullptr;
     QString m_game; // the game folder, with its trailing separator
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
 };
 
 void TestCommandLineTab::init()
@@ -130,16 +140,12 @@ void TestCommandLineTab::init()
     QDir().mkpath(m_dir->filePath(QStringLiteral("elsewhere")));
     QVERIFY(QDir::setCurrent(m_dir->filePath(QStringLiteral("elsewhere"))));
     qputenv("WINEPREFIX", m_dir->filePath(QStringLiteral("wine")).toUtf8());
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
+    makeWindow();
 }
 
 void TestCommandLineTab::cleanup()
 {
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
     delete m_dir;
 }
 
@@ -182,7 +188,7 @@ void TestCommandLineTab::startUpRestores()
     QFETCH(QStringList, store);
     QFETCH(QString, tail);
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + stored);
-    QVERIFY(startUp(*m_window, nullptr));
+    QVERIFY(startUp(*m_window));
 
     QVERIFY(m_prompts->calls.isEmpty()); // the stored folder holds the game: no dialog
     QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + m_game);
@@ -225,8 +231,8 @@ void TestCommandLineTab::firstRun_data()
     QTest::newRow("cancel, then quit") << QString() << QList<int>{1} << false << QString() << 1;
     QTest::newRow("pick, letter case ignored")
         << u"game/SYSTEM/VARNOK.EXE"_qs << QList<int>{} << true << u"game/"_qs << 0;
-    QTest::newRow("another file, OK, default folder holds the game")
-        << u"game/System/Other.ini"_qs << QList<int>{0} << true << u"<default>"_qs << 1;
+    QTest::newRow("another file, OK to the default folder that holds none, cancel, quit")
+        << u"game/System/Other.ini"_qs << QList<int>{0, 1} << false << QString() << 2;
     QTest::newRow("path shorter than the executable's place")
         << u"Varnok.exe"_qs << QList<int>{1} << false << QString() << 1;
 }
@@ -246,25 +252,28 @@ void TestCommandLineTab::firstRun()
     makeFile(m_dir->filePath(QStringLiteral("game/SYSTEM/VARNOK.EXE")), "MZ");
     makeFile(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")), "MZ");
     const QString defaultFolder = m_dir->filePath(QStringLiteral("wine/drive_c/Varnok/"));
-    makeFile(defaultFolder + QStringLiteral("System/Varnok.exe"), "MZ");
+    QDir().mkpath(m_dir->filePath(QStringLiteral("wine/drive_c/.hidden")));
     if (!answer.isEmpty())
         m_prompts->fileAnswers.append(answer.startsWith(u"Varnok") ? answer : m_dir->filePath(answer));
     m_prompts->askAnswers = messageAnswers;
 
-    QCOMPARE(startUp(*m_window, nullptr), started);
+    QCOMPARE(startUp(*m_window), started);
     QVERIFY(!m_window->isVisible());
     const FakePrompts::Call& dialog = m_prompts->calls.first();
     QCOMPARE(dialog.kind, QStringLiteral("pickFile"));
     QCOMPARE(dialog.text, QStringLiteral("Locate Varnok.exe"));
     QCOMPARE(dialog.request.pattern, QStringLiteral("*.exe"));
     QCOMPARE(dialog.request.mode, Prompts::FileMode::Open);
+    // The prefix lies in a hidden folder, and so may the game.
+    QCOMPARE(dialog.request.folder, QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("wine/drive_c"))));
+    QVERIFY(dialog.request.showHidden);
     int asked = 0;
     for (const FakePrompts::Call& call : std::as_const(m_prompts->calls)) {
         if (call.kind != u"ask")
             continue;
         ++asked;
-        QCOMPARE(call.text, QStringLiteral("Using default location."));
-        QCOMPARE(call.icon, Prompts::Icon::Critical);
+        QCOMPARE(call.text, QStringLiteral("Using default location ") + QDir::toNativeSeparators(defaultFolder));
+        QCOMPARE(call.icon, Prompts::Icon::Information);
         QCOMPARE(call.buttons, (QStringList{u"OK"_qs, u"Quit"_qs}));
     }
     QCOMPARE(asked, messages);
@@ -275,6 +284,36 @@ void TestCommandLineTab::firstRun()
     QCOMPARE(pref("VarnokPath"), expected);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + expected);
     QCOMPARE(line(), hostPath(expected + QStringLiteral("System/Varnok.exe")) + QStringLiteral("  "));
+}
+
+void TestCommandLineTab::firstStartLooksInUsualPlaces_data()
+{
+    QTest::addColumn<QString>("where"); // relative to the temporary folder, "~" for the home folder
+    QTest::addColumn<bool>("prefixSet");
+    QTest::newRow("current folder") << u"elsewhere/"_qs << true;
+    QTest::newRow("WINEPREFIX") << u"wine/drive_c/Varnok/"_qs << true;
+    QTest::newRow("~/.wine without WINEPREFIX") << u"~/.wine/drive_c/Varnok/"_qs << false;
+    QTest::newRow("~/.wine beside another WINEPREFIX") << u"~/.wine/drive_c/Varnok/"_qs << true;
+}
+
+void TestCommandLineTab::firstStartLooksInUsualPlaces()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, prefixSet);
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    if (!prefixSet)
+        qunsetenv("WINEPREFIX");
+    const QString folder = where.startsWith(u'~') ? home + where.mid(1) : m_dir->filePath(where);
+    makeFile(folder + QStringLiteral("System/Varnok.exe"), "MZ");
+
+    const bool started = startUp(*m_window);
+    qputenv("HOME", oldHome);
+    QVERIFY(started);
+    QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->calls.value(0).text)); // found without a question
+    QCOMPARE(edit("VarnokPath")->text(), QDir::toNativeSeparators(folder));
+    QCOMPARE(pref("VarnokPath"), QDir::toNativeSeparators(folder));
 }
 
 void TestCommandLineTab::quitKeepsStoredFolder_data()
@@ -300,7 +339,7 @@ void TestCommandLineTab::quitKeepsStoredFolder()
     }
     m_prompts->askAnswers = messageAnswers;
 
-    QVERIFY(!startUp(*m_window, nullptr));
+    QVERIFY(!startUp(*m_window));
     QCOMPARE(pref("VarnokPath"), stored);
 }
 
@@ -490,6 +529,94 @@ void TestCommandLineTab::lineBreaksAreDropped()
     QVERIFY(!line().contains(u'\r'));
 }
 
+void TestCommandLineTab::blankInUrlWarns_data()
+{
+    QTest::addColumn<QByteArray>("prefs");
+    QTest::addColumn<QString>("warning"); // empty: none shown
+    const QString start = u"The game reads the URL only up to the first blank: "_qs;
+    QTest::newRow("no blank") << QByteArray("name=Ann\nteam=Red\n") << QString();
+    QTest::newRow("name") << QByteArray("name=Ann Lee\n") << start + u"it will see the name as 'Ann'."_qs;
+    QTest::newRow("team after a good name")
+        << QByteArray("name=Ann\nteam=Red Team\n") << start + u"it will see the team as 'Red'."_qs;
+    QTest::newRow("the first of two") << QByteArray("levelname=My Level\nteam=Red Team\n")
+                                      << start + u"it will see the level as 'My'."_qs;
+    QTest::newRow("password: its part is not shown")
+        << QByteArray("password=open sesame\n")
+        << start + u"it will see only the part of the password before the blank."_qs;
+    QTest::newRow("game with a server address: not in the URL")
+        << QByteArray("server_site_name_com=10.0.0.5\ngame=My Game\n") << QString();
+    QTest::newRow("a switch's file is no URL option") << QByteArray("LOGfile=my log.log\n") << QString();
+}
+
+void TestCommandLineTab::blankInUrlWarns()
+{
+    QFETCH(QByteArray, prefs);
+    QFETCH(QString, warning);
+    startInGame(prefs);
+    m_window->show();
+    auto* label = m_window->findChild<QLabel*>(QStringLiteral("CommandLineWarning"));
+    auto* box = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
+    QCOMPARE(label->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty()) {
+        QCOMPARE(label->text(), warning);
+        // Below the line, and the line keeps its room above it.
+        QVERIFY(label->geometry().top() > box->geometry().bottom());
+        QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+    }
+    // Nothing else changes: the line is composed as ever.
+    QVERIFY(!line().contains(u"The game"));
+    // Mending the value takes the warning away.
+    for (const char* name : {"playername", "team", "levelname", "password"})
+        edit(name)->setText(edit(name)->text().remove(u' '));
+    QVERIFY(label->isHidden());
+}
+
+void TestCommandLineTab::windowRemembered_data()
+{
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("place on a screen, file there") << true << true;
+    QTest::newRow("place on no screen, file gone") << false << false;
+}
+
+void TestCommandLineTab::windowRemembered()
+{
+    QFETCH(bool, onScreen);
+    QFETCH(bool, fileThere);
+    const QString settings = m_game + QStringLiteral("System/Other.ini");
+    if (!fileThere)
+        QVERIFY(QFile::remove(settings));
+    const QRect screen = m_window->screen()->availableGeometry();
+    const QPoint place = onScreen ? screen.topLeft() + QPoint(40, 30) : QPoint(-5000, -5000);
+    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300\nLastPage=3\nOpenedINIFile=%3\n")
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(settings)
+                    .toUtf8());
+    QCOMPARE(m_window->tabs()->currentIndex(), 3);
+    QVERIFY(!m_window->action(QStringLiteral("Batch"))->isEnabled()); // the page's menus with it
+    QVERIFY(m_window->action(QStringLiteral("OpenINI"))->isEnabled());
+    QCOMPARE(edit("OpenINIFile")->text(), fileThere ? settings : QString());
+    QVERIFY(m_prompts->calls.isEmpty()); // a file that is gone is forgotten quietly
+    QCOMPARE(m_window->size(), QSize(400, 300));
+    if (onScreen)
+        QCOMPARE(m_window->pos(), place);
+    else
+        QVERIFY(screen.contains(m_window->frameGeometry()));
+
+    // Closing keeps where the window is and what it shows.
+    m_window->show();
+    m_window->tabs()->setCurrentIndex(2);
+    m_window->resize(420, 310);
+    QVERIFY(m_window->close());
+    QCOMPARE(pref("LastPage"), QStringLiteral("2"));
+    QCOMPARE(pref("OpenedINIFile"), fileThere ? settings : QString());
+    const QStringList stored = pref("WindowPlace").split(u',');
+    QCOMPARE(stored.size(), 4);
+    QCOMPARE(stored[2], QStringLiteral("420"));
+    QCOMPARE(stored[3], QStringLiteral("310"));
+}
+
 void TestCommandLineTab::passwordMaskedAndKept_data()
 {
     QTest::addColumn<bool>("service");
@@ -507,7 +634,9 @@ void TestCommandLineTab::passwordMaskedAndKept()
     secrets.available = service;
     secrets.refuseWrites = refuses;
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\npassword=old pw\n");
-    QVERIFY(startUp(*m_window, &secrets));
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    QVERIFY(startUp(*m_window));
 
     QLineEdit* password = edit("password");
     QCOMPARE(password->text(), QStringLiteral("old pw"));
@@ -531,9 +660,39 @@ void TestCommandLineTab::passwordMaskedAndKept()
 
     // The next run finds it where it was kept.
     delete m_window;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
-    QVERIFY(startUp(*m_window, &secrets));
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    QVERIFY(startUp(*m_window));
     QCOMPARE(edit("password")->text(), QStringLiteral("s3cret!"));
+}
+
+void TestCommandLineTab::passwordTypedDuringSlowWrite_data()
+{
+    QTest::addColumn<bool>("refuses");
+    QTest::newRow("secret service") << false;
+    QTest::newRow("secret service that refuses: the file") << true;
+}
+
+void TestCommandLineTab::passwordTypedDuringSlowWrite()
+{
+    QFETCH(bool, refuses);
+    FakeSecretStore secrets;
+    secrets.refuseWrites = refuses;
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    startInGame();
+    QLineEdit* password = edit("password");
+    // Keys queue up while the first write waits for the service, and arrive inside its nested event loop.
+    secrets.duringWrite = [] { QCoreApplication::processEvents(); };
+    for (const char c : QByteArray("abcdefgh"))
+        QCoreApplication::postEvent(
+            password, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c))));
+    QCoreApplication::processEvents();
+    QCOMPARE(password->text(), QStringLiteral("abcdefgh"));
+    if (refuses)
+        QCOMPARE(pref("password"), QStringLiteral("abcdefgh"));
+    else
+        QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("abcdefgh"));
+    QVERIFY(secrets.writes < 8); // keys that arrived during a write share the next one
 }
 
 void TestCommandLineTab::levelPicker_data()
@@ -548,7 +707,7 @@ void TestCommandLineTab::levelPicker_data()
     QTest::newRow("dark match") << 4 << u"DK*.vnk"_qs << u"game/Maps/DKDark.vnk"_qs << u"DKDark"_qs << false;
     QTest::newRow("team game") << 1 << u"*.vnk"_qs << u"game/Maps/DMArena.vnk"_qs << u"DMArena"_qs << false;
     QTest::newRow("no game type") << -1 << u"*.vnk"_qs << u"game/Maps/Extra/DMX.vnk"_qs << u"Extra/DMX"_qs << false;
-    QTest::newRow("cancel empties") << 0 << u"DM*.vnk"_qs << QString() << QString() << false;
+    QTest::newRow("cancel keeps the level") << 0 << u"DM*.vnk"_qs << QString() << u"Before"_qs << false;
     QTest::newRow("outside Maps refused") << 0 << u"DM*.vnk"_qs << u"elsewhere/DMOut.vnk"_qs << u"<kept>"_qs << true;
 }
 
@@ -588,7 +747,7 @@ void TestCommandLineTab::levelPicker()
     QCOMPARE(edit("levelname")->text(), hostPath(level));
     QCOMPARE(pref("levelname"), hostPath(level));
     if (chosen.isEmpty()) {
-        QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5")); // a cancel changes only the level
+        QCOMPARE(edit("server_site_name_com")->text(), QStringLiteral("10.0.0.5")); // a cancel changes nothing
         return;
     }
     QCOMPARE(edit("server_site_name_com")->text(), QString());
@@ -655,8 +814,9 @@ void TestCommandLineTab::pickersWithTheCurrentFolderAsGameFolder()
 {
     // A first run started inside the game folder keeps the empty folder text: the game lies below the current folder.
     QVERIFY(QDir::setCurrent(m_game));
-    QVERIFY(startUp(*m_window, nullptr));
-    QCOMPARE(edit("VarnokPath")->text(), QString());
+    QVERIFY(startUp(*m_window));
+    // The first start now finds the game there by its full path; the empty text still means the current folder.
+    m_window->gameFolderLocator()->setFolder(QString());
     m_prompts->calls.clear();
 
     m_prompts->fileAnswers = {m_game + QStringLiteral("Maps/DMArena.vnk"), m_game + QStringLiteral("Maps/DMArena.vnk")};
@@ -716,10 +876,7 @@ void TestCommandLineTab::fileNamePickersAndClearButtons()
 void TestCommandLineTab::clickIntoFieldOpensPicker()
 {
     startInGame();
-    m_window->show();
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(showActive());
     const struct {
         const char* field;
         const char* title;
@@ -777,7 +934,8 @@ void TestCommandLineTab::accessibleNames()
     // No two controls of the tab share a name.
     QSet<QString> seen;
     for (QWidget* w : m_window->control(QStringLiteral("tab0"))->findChildren<QWidget*>()) {
-        if (w->accessibleName().isEmpty())
+        // The line of an editable list bears the list's name.
+        if (w->accessibleName().isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         QVERIFY2(!seen.contains(w->accessibleName()), qPrintable(w->accessibleName()));
         seen.insert(w->accessibleName());
@@ -815,7 +973,7 @@ void TestCommandLineTab::printedLineMatchesWindow()
     QCOMPARE(program.exitCode(), 0);
     const QString printed = QString::fromUtf8(unixLineEnds(program.readAllStandardOutput()));
 
-    QVERIFY(startUp(*m_window, nullptr));
+    QVERIFY(startUp(*m_window));
     QCOMPARE(printed, line() + u'\n');
 }
 

@@ -1,5 +1,5 @@
-#include "Fakes.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 #include "app/LaunchLog.h"
 #include "ini/IniAccess.h"
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-class TestLaunchCommands : public QObject {
+class TestLaunchCommands : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -53,9 +53,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder; // the game folder: its name holds a blank
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
 };
 
 void TestLaunchCommands::init()
@@ -69,21 +66,14 @@ void TestLaunchCommands::init()
     QFile::remove(configFolder() + QStringLiteral("/win.ini"));
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
 
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
+    makeWindow();
     setText("VarnokPath", m_folder);
-    m_window->show();
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(showActive());
 }
 
 void TestLaunchCommands::cleanup()
 {
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
     qunsetenv("XDG_STATE_HOME");
     m_dir.reset();
 }

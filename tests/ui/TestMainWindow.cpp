@@ -1,10 +1,11 @@
-#include "Fakes.h"
+#include "TestWindow.h"
 
 #include "app/GameFolder.h"
 #include "options/LaunchOptions.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,11 +21,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <functional>
@@ -102,7 +106,7 @@ QStringList windowListing(const MainWindow& w)
     std::function<void(QWidget*, int)> controls = [&](QWidget* parent, int pageTop) {
         for (QObject* child : parent->children()) {
             auto* c = qobject_cast<QWidget*>(child);
-            if (!c || c == w.menuBar() || c == w.centralWidget())
+            if (!c || c == w.menuBar() || c == w.centralWidget() || c == w.statusBar())
                 continue;
             const QRect t = c->property("twips").toRect();
             QString rest = QStringLiteral("%1 %2").arg(t.left(), 5).arg(t.top(), 5);
@@ -159,8 +163,9 @@ QStringList windowListing(const MainWindow& w)
     QTabWidget* tabs = w.tabs();
     line(tabs->objectName(), "tabs", w.objectName(), {});
     for (int i = 0; i < tabs->count(); ++i) {
-        line(tabs->widget(i)->objectName(), "page", tabs->objectName(), quoted(tabs->tabText(i)));
-        controls(tabs->widget(i), kPageTop);
+        QWidget* page = w.control(pageName(i));
+        line(page->objectName(), "page", tabs->objectName(), quoted(tabs->tabText(i)));
+        controls(page, kPageTop);
     }
     controls(const_cast<MainWindow*>(&w), 0);
     return out;
@@ -195,7 +200,7 @@ QString lineDiff(const QStringList& expected, const QStringList& actual, int lim
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -206,6 +211,9 @@ private slots:
     void windowAsListed();
     void captionsAreNotClipped();
     void windowFrame();
+    void windowFitsTheScreen();
+    void commandLineReadableAndCopied_data();
+    void commandLineReadableAndCopied();
     void tabRuleChangesOnlyTheMenus_data();
     void tabRuleChangesOnlyTheMenus();
     void menuShortcutsInTextFields_data();
@@ -214,30 +222,28 @@ private slots:
     void helpButtons_data();
     void helpButtons();
     void smallButtonsAreNotHelpButtons();
+    void f1ShowsTheOptionsHelp_data();
+    void f1ShowsTheOptionsHelp();
+    void pickersFromTheKeyboard_data();
+    void pickersFromTheKeyboard();
+    void labelsNameTheirFields_data();
+    void labelsNameTheirFields();
+    void listsSpeakTheirNames_data();
+    void listsSpeakTheirNames();
+    void tabsAndMenusForScreenReaders();
 
 private:
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
 };
 
 void TestMainWindow::init()
 {
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
-    m_window->show();
-    // Without a window manager (bare Xvfb) nothing gives a new window the focus: ask for it.
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    makeWindow();
+    QVERIFY(showActive());
 }
 
 void TestMainWindow::cleanup()
 {
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
 }
 
 void TestMainWindow::windowAsListed()
@@ -269,12 +275,6 @@ void TestMainWindow::windowAsListed()
                              .arg(golden, out.fileName(), lineDiff(expected, actual))));
     }
 
-    auto* commandLine = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
-    auto* openIni = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
-    for (QWidget* w : {static_cast<QWidget*>(commandLine), static_cast<QWidget*>(openIni)}) {
-        w->setFocus();
-        QVERIFY(!w->hasFocus());
-    }
     QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("VarnokPath"))->text(), defaultGameFolder());
 }
 
@@ -330,13 +330,110 @@ void TestMainWindow::captionsAreNotClipped()
 
 void TestMainWindow::windowFrame()
 {
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Resizable, down to a size where the pages scroll.
+    QVERIFY(m_window->minimumSize().width() < m_window->fullSize().width());
+    QVERIFY(m_window->minimumSize().height() < m_window->fullSize().height());
+    QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!m_window->windowIcon().isNull());
     QCOMPARE(m_window->windowIcon().availableSizes().value(0), QSize(32, 32));
     const QRect screen = m_window->screen()->availableGeometry();
-    QVERIFY(qAbs(m_window->geometry().center().x() - screen.center().x()) <= 2);
+    // Centred, give or take the border that is guessed before the window manager tells its width.
+    QVERIFY(qAbs(m_window->frameGeometry().center().x() - screen.center().x()) <= 8);
     QCOMPARE(m_window->tabs()->currentIndex(), 0);
+}
+
+void TestMainWindow::windowFitsTheScreen()
+{
+    // Run at any scale (a second run doubles it): the whole frame, title bar included, lies in the screen's
+    // available area, and a page larger than the window scrolls to its far corner.
+    const QRect screen = m_window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(m_window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(m_window->frameGeometry().x())
+                                                                        .arg(m_window->frameGeometry().y())
+                                                                        .arg(m_window->frameGeometry().width())
+                                                                        .arg(m_window->frameGeometry().height())));
+    m_window->resize(m_window->minimumSize());
+    for (int tab = 0; tab < 5; ++tab) {
+        m_window->tabs()->setCurrentIndex(tab);
+        auto* scroll = qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget(), m_window->control(pageName(tab)));
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->ensureWidgetVisible(m_window->control(QStringLiteral("Frame11")));
+    }
+    // The last control of the first page can be brought into view.
+    m_window->tabs()->setCurrentIndex(0);
+    auto* scroll = qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget());
+    QWidget* line = m_window->control(QStringLiteral("CommandLine"));
+    scroll->ensureWidgetVisible(line);
+    const QRect shown(line->mapTo(scroll->viewport(), QPoint(0, 0)), line->size());
+    QVERIFY(scroll->viewport()->rect().intersects(shown));
+}
+
+void TestMainWindow::commandLineReadableAndCopied_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestMainWindow::commandLineReadableAndCopied()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark) {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        p.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+        QApplication::setPalette(p);
+    }
+    auto* line = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
+    auto* opened = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
+    // WCAG contrast of the text against its ground, as the widget paints it.
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    auto contrast = [&](const QWidget* w) {
+        const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const double a = luminance(w->palette().color(group, QPalette::Text));
+        const double b = luminance(w->palette().color(group, QPalette::Base));
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    };
+    for (QWidget* w : {static_cast<QWidget*>(line), static_cast<QWidget*>(opened)}) {
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY2(contrast(w) >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(w->objectName()).arg(contrast(w))));
+        w->setFocus();
+        QVERIFY2(w->hasFocus(), qPrintable(w->objectName()));
+    }
+    QVERIFY(line->isReadOnly());
+    QVERIFY(opened->isReadOnly());
+    QApplication::setPalette(before);
+
+    // Typing changes neither; the line can be selected and copied.
+    m_window->findChild<QLineEdit*>(QStringLiteral("playername"))->setText(QStringLiteral("Ann"));
+    const QString text = line->toPlainText();
+    line->setFocus();
+    QTest::keyClicks(line, QStringLiteral("xyz"));
+    QCOMPARE(line->toPlainText(), text);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(line->textCursor().hasSelection());
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+
+    // "&Copy Command Line" takes the line as a launch starts it, the real password in it.
+    QApplication::clipboard()->clear();
+    m_window->findChild<QLineEdit*>(QStringLiteral("password"))->setText(QStringLiteral("pw1"));
+    m_window->findChild<QLineEdit*>(QStringLiteral("playername"))->setFocus();
+    QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("playername")), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString(line->toPlainText()).replace(QStringLiteral("******"), QStringLiteral("pw1")));
+    QVERIFY(QApplication::clipboard()->text().contains(u"?name=Ann?password=pw1 "));
 }
 
 void TestMainWindow::tabRuleChangesOnlyTheMenus_data()
@@ -385,20 +482,18 @@ void TestMainWindow::menuShortcutsInTextFields()
     QFETCH(QString, field);
     // Every menu shortcut and the tabs that enable its item. The shortcuts belong to the whole window: an enabled
     // item's runs once, a disabled item's does nothing, and the focused field never sees the key (a line edit's own
-    // Ctrl+U, Ctrl+C, Ctrl+X would delete, copy, cut). Only a real display has the desktop's key bindings.
+    // Ctrl+U, Ctrl+C, Ctrl+X would delete, copy, cut) unless it holds selected text: then Ctrl+C and Ctrl+X copy and
+    // cut it as everywhere on the desktop. Only a real display has the desktop's key bindings.
     const struct {
         Qt::Key key;
         const char* item;
         bool onCommandLine; // enabled on tab 0
         bool onSettings;    // enabled on tabs 1 to 4
     } shortcuts[] = {
-        {Qt::Key_B, "Batch", true, false},
-        {Qt::Key_O, "OpenINI", false, true},
-        {Qt::Key_S, "Save", false, true},
-        {Qt::Key_I, "SaveINI", false, true},
-        {Qt::Key_X, "Exit", true, true},
-        {Qt::Key_U, "LaunchVarnok", true, false},
-        {Qt::Key_C, "ChangeVarnokPath", true, true},
+        {Qt::Key_B, "Batch", true, false},        {Qt::Key_O, "OpenINI", false, true},
+        {Qt::Key_S, "Save", false, true},         {Qt::Key_I, "SaveINI", false, true},
+        {Qt::Key_X, "Exit", true, true},          {Qt::Key_Q, "Exit", true, true},
+        {Qt::Key_U, "LaunchVarnok", true, false}, {Qt::Key_C, "ChangeVarnokPath", true, true},
     };
     m_window->tabs()->setCurrentIndex(tab);
     QWidget* control = m_window->control(field);
@@ -409,18 +504,30 @@ void TestMainWindow::menuShortcutsInTextFields()
     edit->setText(QStringLiteral("7"));
     edit->setFocus();
     QVERIFY(edit->hasFocus());
-    for (const auto& s : shortcuts) {
-        QAction* action = m_window->action(QString::fromLatin1(s.item));
-        // What the command does is another test's business; here only whether it runs.
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QSignalSpy triggered(action, &QAction::triggered);
-        QApplication::clipboard()->setText(QStringLiteral("before"));
-        edit->selectAll();
-        QTest::keyClick(edit, s.key, Qt::ControlModifier);
-        const bool enabled = tab == 0 ? s.onCommandLine : s.onSettings;
-        QVERIFY2(triggered.count() == (enabled ? 1 : 0), s.item);
-        QVERIFY2(edit->text() == u"7", s.item);
-        QVERIFY2(QApplication::clipboard()->text() == u"before", s.item);
+    for (const bool selected : {false, true}) {
+        for (const auto& s : shortcuts) {
+            QAction* action = m_window->action(QString::fromLatin1(s.item));
+            // What the command does is another test's business; here only whether it runs.
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QSignalSpy triggered(action, &QAction::triggered);
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            edit->setText(QStringLiteral("7"));
+            if (selected)
+                edit->selectAll();
+            else
+                edit->deselect();
+            QTest::keyClick(edit, s.key, Qt::ControlModifier);
+            const QString what =
+                QStringLiteral("%1%2").arg(QLatin1StringView(s.item), selected ? u" (selected)"_qs : u""_qs);
+            const bool copyOrCut = selected && (s.key == Qt::Key_C || s.key == Qt::Key_X);
+            const bool enabled = !copyOrCut && (tab == 0 ? s.onCommandLine : s.onSettings);
+            // A password field cuts without copying, as everywhere; its keys run no command either.
+            const bool copies = copyOrCut && edit->echoMode() == QLineEdit::Normal;
+            QVERIFY2(triggered.count() == (enabled ? 1 : 0), qPrintable(what));
+            // A number field refills itself from its bar once cut.
+            QVERIFY2(edit->text().contains(u'7') == !(copyOrCut && s.key == Qt::Key_X), qPrintable(what));
+            QVERIFY2(QApplication::clipboard()->text() == (copies ? u"7"_qs : u"before"_qs), qPrintable(what));
+        }
     }
 }
 
@@ -538,6 +645,203 @@ void TestMainWindow::smallButtonsAreNotHelpButtons()
         QTest::mouseClick(m_window->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     for (const FakePrompts::Call& call : std::as_const(m_prompts->calls))
         QVERIFY2(call.kind != u"information", qPrintable(call.text));
+}
+
+void TestMainWindow::f1ShowsTheOptionsHelp_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("helpButton");
+    QTest::newRow("text field") << u"playername"_qs << u"Command4"_qs;
+    QTest::newRow("list") << u"skin"_qs << u"Command37"_qs;
+    QTest::newRow("check box") << u"nosound"_qs << u"Command12"_qs;
+    QTest::newRow("key option") << u"PORT"_qs << u"Command35"_qs;
+    QTest::newRow("its ? button") << u"Command8"_qs << u"Command8"_qs;
+    QTest::newRow("a setting has no help") << u"dmMaxPlayers"_qs << QString();
+}
+
+void TestMainWindow::f1ShowsTheOptionsHelp()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, helpButton);
+    m_window->tabs()->setCurrentIndex(focused.startsWith(u"dm") ? 1 : 0);
+    QString expected;
+    if (!helpButton.isEmpty()) {
+        QTest::mouseClick(m_window->findChild<QPushButton*>(helpButton), Qt::LeftButton);
+        expected = m_prompts->calls.value(0).text;
+        m_prompts->calls.clear();
+    }
+    QWidget* control = m_window->control(focused);
+    control->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    if (helpButton.isEmpty()) {
+        QVERIFY(m_prompts->calls.isEmpty());
+        return;
+    }
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("information"));
+    QCOMPARE(m_prompts->calls[0].text, expected);
+}
+
+void TestMainWindow::pickersFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("action");
+    for (const char* key : {"Alt+Down", "F4"}) {
+        QTest::addRow("levelname, %s", key) << u"levelname"_qs << u"Select Level"_qs << QString::fromLatin1(key);
+        QTest::addRow("SkinPack, %s", key) << u"SkinPack"_qs << u"Select Skin Package"_qs << QString::fromLatin1(key);
+        QTest::addRow("INIfile, %s", key) << u"INIfile"_qs << u"Select INI file"_qs << QString::fromLatin1(key);
+        QTest::addRow("READINIfile, %s", key) << u"READINIfile"_qs << u"Select INI file"_qs << QString::fromLatin1(key);
+    }
+    QTest::newRow("levelname, accessible action") << u"levelname"_qs << u"Select Level"_qs << u"action"_qs;
+    QTest::newRow("READINIfile, accessible action") << u"READINIfile"_qs << u"Select INI file"_qs << u"action"_qs;
+}
+
+void TestMainWindow::pickersFromTheKeyboard()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, title);
+    QFETCH(QString, action);
+    auto* edit = m_window->findChild<QLineEdit*>(field);
+    edit->setText(QStringLiteral("Kept"));
+    edit->setFocus();
+    if (action == u"action") {
+        auto* button = edit->findChild<QToolButton*>();
+        QVERIFY(button);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face && face->actionInterface());
+        QVERIFY2(face->text(QAccessible::Name).startsWith(u"Choose"), qPrintable(face->text(QAccessible::Name)));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QTest::keySequence(edit, QKeySequence(action));
+    }
+    QTRY_COMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("pickFile"));
+    QCOMPARE(m_prompts->calls[0].text, title);
+    QCOMPARE(edit->text(), QStringLiteral("Kept")); // cancelled: the field stays as it was
+}
+
+void TestMainWindow::labelsNameTheirFields_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("?name") << u"Frame2"_qs << u"?name:"_qs << u"playername"_qs;
+    QTest::newRow("?skin, a list") << u"Frame2"_qs << u"?skin:"_qs << u"skin"_qs;
+    QTest::newRow("?game, a list") << u"Frame3"_qs << u"?game:"_qs << u"game"_qs;
+    QTest::newRow("LOG, past its button") << u"Frame4"_qs << u"LOG:"_qs << u"LOGfile"_qs;
+    QTest::newRow("MULTIHOME") << u"Frame4"_qs << u"MULTIHOME:"_qs << u"MULTIHOME"_qs;
+    QTest::newRow("deathmatch MaxSpectators") << u"Frame5"_qs << u"MaxSpectators:"_qs << u"dmMaxSpectators"_qs;
+    QTest::newRow("team AdminPassword") << u"Frame6"_qs << u"AdminPassword:"_qs << u"tAdminPassword"_qs;
+    QTest::newRow("a map slot") << u"Frame17"_qs << u"Maps[17]"_qs << u"Maps(17)"_qs;
+    QTest::newRow("MapNum") << u"Frame17"_qs << u"MapNum:"_qs << u"MapNum"_qs;
+}
+
+void TestMainWindow::labelsNameTheirFields()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    QLabel* label = nullptr;
+    for (QLabel* l : m_window->control(frame)->findChildren<QLabel*>()) {
+        if (l->text() == caption)
+            label = l;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), m_window->control(field));
+    // The field's own label comes first among those that name it, before its frame.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_window->control(field));
+    const auto labels = face->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first().first->object(), label);
+    // The column headings of the favourites name no field.
+    for (QLabel* l : m_window->control(QStringLiteral("Frame16"))->findChildren<QLabel*>())
+        QVERIFY2(!l->buddy(), qPrintable(l->text()));
+}
+
+void TestMainWindow::listsSpeakTheirNames_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("?skin") << u"skin"_qs << u"?skin"_qs;
+    QTest::newRow("?defaultplayer") << u"defaultplayer"_qs << u"?defaultplayer"_qs;
+    QTest::newRow("?game") << u"game"_qs << u"?game"_qs;
+    QTest::newRow("bot 1's skin") << u"BotSkins(0)"_qs << u"Bot 1 skin"_qs;
+    QTest::newRow("bot 15's skin") << u"BotSkins(14)"_qs << u"Bot 15 skin"_qs;
+}
+
+void TestMainWindow::listsSpeakTheirNames()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    auto* combo = m_window->findChild<QComboBox*>(list);
+    combo->addItems({QStringLiteral("Male3Blue"), QStringLiteral("Male3Dark")});
+    for (const QString& text : {QString(), QStringLiteral("Male3Blue"), QStringLiteral("typed")}) {
+        combo->setEditText(text);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Value), text);
+        QCOMPARE(face->role(), QAccessible::ComboBox);
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(combo->lineEdit());
+        QCOMPARE(line->text(QAccessible::Name), name);
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
+    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+}
+
+void TestMainWindow::tabsAndMenusForScreenReaders()
+{
+    // Alt+letters for the tabs, none of them one of the menu bar's.
+    QTabBar* bar = m_window->tabs()->tabBar();
+    QSet<QChar> letters;
+    for (QAction* a : m_window->menuBar()->actions())
+        letters.insert(a->text().at(a->text().indexOf(u'&') + 1).toLower());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i);
+        QVERIFY2(text.count(u'&') == 1, qPrintable(text));
+        const QChar letter = text.at(text.indexOf(u'&') + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters.insert(letter);
+    }
+    QTest::keyClick(m_window, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(m_window->tabs()->currentIndex(), 4);
+    QTest::keyClick(m_window, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(m_window->tabs()->currentIndex(), 0);
+    // Every menu item has its Alt+letter.
+    for (QAction* a : m_window->findChildren<QAction*>()) {
+        if (!a->isSeparator() && !a->text().isEmpty() && a->objectName().isEmpty() == false)
+            QVERIFY2(a->text().contains(u'&'), qPrintable(a->text()));
+    }
+    // The page tab shown is the selected one.
+    m_window->tabs()->setCurrentIndex(2);
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(tabs);
+    int selected = -1;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        QAccessibleInterface* tab = tabs->child(i);
+        if (tab->role() == QAccessible::PageTab && tab->state().selected) {
+            QCOMPARE(selected, -1);
+            selected = i;
+        }
+    }
+    QCOMPARE(selected, 2);
+    // "Close on Launch" is a check item.
+    QAction* close = m_window->action(QStringLiteral("CloseOnLaunch"));
+    QVERIFY(close->isCheckable());
+    QMenu* options = m_window->findChild<QMenu*>(QStringLiteral("Options"));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
+    bool found = false;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item->text(QAccessible::Name) == u"Close on Launch") {
+            found = true;
+            QVERIFY(item->state().checkable);
+            close->setChecked(true);
+            QVERIFY(item->state().checked);
+        }
+    }
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -2,8 +2,8 @@
 // responsive, keep what the user changes, store it once the lock is free, and make a last attempt when it closes.
 // The test process itself holds the lock, as the other program would (flock on win.ini.lock).
 
-#include "Fakes.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 #include "ini/IniAccess.h"
 #include "options/PendingPreferenceWrites.h"
@@ -25,7 +25,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-class TestPreferenceBusy : public QObject {
+class TestPreferenceBusy : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -60,9 +60,6 @@ private:
     }
 
     QTemporaryDir* m_dir = nullptr;
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
     int m_lockFd = -1;
 };
 
@@ -75,10 +72,8 @@ void TestPreferenceBusy::init()
     writeBytes(game + QStringLiteral("System/Varnok.exe"), "MZ");
     QDir().mkpath(configFolder());
     writeBytes(prefPath(), "[Tolvo]\nVarnokPath=" + game.toUtf8() + "\nname=Old\n");
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
-    QVERIFY(startUp(*m_window, nullptr));
+    makeWindow();
+    QVERIFY(startUp(*m_window));
     m_window->show();
     m_prompts->calls.clear();
 }
@@ -86,9 +81,7 @@ void TestPreferenceBusy::init()
 void TestPreferenceBusy::cleanup()
 {
     releaseLock();
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
     delete m_dir;
     QFile::remove(prefPath());
 }

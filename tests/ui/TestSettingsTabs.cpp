@@ -1,9 +1,10 @@
-#include "Fakes.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 #include "ini/IniAccess.h"
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,28 +16,20 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
-
-const QString kData = QStringLiteral(TOLVO_TEST_DATA);
 
 // A copy of the test game folder that a test may change, and a place for other files beside it.
 struct Game {
     QTemporaryDir dir;
-    Game()
-    {
-        QDirIterator it(kData + QStringLiteral("/game"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = folder() + QDir(kData + QStringLiteral("/game")).relativeFilePath(source);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(source, target);
-        }
-    }
+    Game() { copyFixtureGame(folder()); }
     QString folder() const { return dir.filePath(QStringLiteral("game")) + u'/'; }
     QString own() const { return folder() + QStringLiteral("System/Varnok.ini"); }
     QString outside(const QString& name) const { return dir.filePath(name); }
@@ -55,7 +48,7 @@ bool hasLine(const QString& path, const QByteArray& line)
 
 } // namespace
 
-class TestSettingsTabs : public QObject {
+class TestSettingsTabs : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -72,6 +65,8 @@ private slots:
     void saveIntoGameFileInOtherCase();
     void saveWithoutOpenedFileAsks();
     void saveAsWithProposedName();
+    void saveAsEndingQuestionAndStatus_data();
+    void saveAsEndingQuestionAndStatus();
     void saveFailures_data();
     void saveFailures();
     void unwritableText();
@@ -81,9 +76,13 @@ private slots:
     void numericBars_data();
     void numericBars();
     void dragFollowsLiveOnlyForMaxPlayers();
+    void numberKeysAndRaisingArrow_data();
+    void numberKeysAndRaisingArrow();
     void skinPackage();
     void mapSlot_data();
     void mapSlot();
+    void mapSlotFromTheKeyboard_data();
+    void mapSlotFromTheKeyboard();
     void sendFavorite();
     void unsavedEdits_data();
     void unsavedEdits();
@@ -102,30 +101,20 @@ private:
     void openFile(const QString& path);
 
     Game* m_game = nullptr;
-    FakePrompts* m_prompts = nullptr;
-    FakeLauncher* m_launcher = nullptr;
-    MainWindow* m_window = nullptr;
 };
 
 void TestSettingsTabs::init()
 {
     m_game = new Game;
-    m_prompts = new FakePrompts;
-    m_launcher = new FakeLauncher;
-    m_window = new MainWindow(*m_prompts, *m_launcher);
+    makeWindow();
     edit(QStringLiteral("VarnokPath"))->setText(m_game->folder());
     m_window->tabs()->setCurrentIndex(1);
-    m_window->show();
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(showActive());
 }
 
 void TestSettingsTabs::cleanup()
 {
-    delete m_window;
-    delete m_prompts;
-    delete m_launcher;
+    removeWindow();
     delete m_game;
 }
 
@@ -343,6 +332,63 @@ void TestSettingsTabs::saveAsWithProposedName()
 
     QVERIFY(!m_window->saveAs(other)); // cancelled
     QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(other));
+}
+
+void TestSettingsTabs::saveAsEndingQuestionAndStatus_data()
+{
+    QTest::addColumn<QString>("typed");  // the name given in the dialog, beside the game folder
+    QTest::addColumn<QString>("target"); // the file written
+    QTest::addColumn<bool>("exists");    // the target holds another file
+    QTest::addColumn<int>("answer");     // to the question, when asked: 0 replace, 1 cancel
+    QTest::newRow("no ending gets .ini") << "Mine"
+                                         << "Mine.ini" << false << -1;
+    QTest::newRow("an ending stays") << "Mine.cfg"
+                                     << "Mine.cfg" << false << -1;
+    QTest::newRow("replace another file") << "Mine"
+                                          << "Mine.ini" << true << 0;
+    QTest::newRow("cancel replacing") << "Mine.ini"
+                                      << "Mine.ini" << true << 1;
+}
+
+void TestSettingsTabs::saveAsEndingQuestionAndStatus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    QFETCH(bool, exists);
+    QFETCH(int, answer);
+    const QString path = m_game->outside(target);
+    if (exists)
+        writeBytes(path, "[Only]\r\nmine=1\r\n");
+    const QByteArray before = exists ? readBytes(path) : QByteArray();
+    m_prompts->fileAnswers = {m_game->outside(typed)};
+    if (answer >= 0)
+        m_prompts->askAnswers = {answer};
+    edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("5"));
+
+    QCOMPARE(m_window->saveAs(QString()), answer != 1);
+    QVERIFY(!m_prompts->calls[0].request.confirmOverwrite); // the window asks itself, knowing the ending
+    QCOMPARE(m_prompts->calls.size(), exists ? 2 : 1);
+    if (exists) {
+        const FakePrompts::Call& question = m_prompts->calls[1];
+        QCOMPARE(question.kind, QStringLiteral("ask"));
+        QCOMPARE(question.buttons, (QStringList{QStringLiteral("&Replace"), QStringLiteral("Cancel")}));
+        QCOMPARE(question.text,
+                 QStringLiteral("%1 already exists.\n\nReplacing it makes it a copy of the game's settings file with "
+                                "the values of this window. Its previous content is kept as %2.")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + QStringLiteral(".bak"))));
+    }
+    if (answer == 1) {
+        QCOMPARE(readBytes(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+        QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+        return;
+    }
+    QVERIFY(hasLine(path, "MaxPlayers=5"));
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), QDir::toNativeSeparators(path));
+    if (exists)
+        QCOMPARE(readBytes(path + QStringLiteral(".bak")), before);
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("Saved the game settings to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void TestSettingsTabs::saveFailures_data()
@@ -586,6 +632,55 @@ void TestSettingsTabs::dragFollowsLiveOnlyForMaxPlayers()
     }
 }
 
+void TestSettingsTabs::numberKeysAndRaisingArrow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("afterUpPageUpDownPageDown");
+    QTest::addColumn<QString>("afterArrow"); // after a click on the bar's upper arrow, from `start`
+    // Small and large steps are equal: 5 for the frag limit, 1 for max players, .2 for a bot's skill.
+    QTest::newRow("FragLimit") << u"dmFragLimit"_qs << u"10"_qs << QStringList{u"15"_qs, u"20"_qs, u"15"_qs, u"10"_qs}
+                               << u"15"_qs;
+    QTest::newRow("MaxPlayers, live bar")
+        << u"dmMaxPlayers"_qs << u"4"_qs << QStringList{u"5"_qs, u"6"_qs, u"5"_qs, u"4"_qs} << u"5"_qs;
+    QTest::newRow("bot skill") << u"BotSkills(2)"_qs << u"1.2"_qs
+                               << QStringList{u"1.4"_qs, u"1.6"_qs, u"1.4"_qs, u"1.2"_qs} << u"1.4"_qs;
+    QTest::newRow("at the top") << u"dmMaxPlayers"_qs << u"20"_qs << QStringList{u"20"_qs, u"20"_qs, u"19"_qs, u"18"_qs}
+                                << u"20"_qs;
+    QTest::newRow("at the bottom") << u"MapNum"_qs << u"0"_qs << QStringList{u"1"_qs, u"2"_qs, u"1"_qs, u"0"_qs}
+                                   << u"1"_qs;
+}
+
+void TestSettingsTabs::numberKeysAndRaisingArrow()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(QStringList, afterUpPageUpDownPageDown);
+    QFETCH(QString, afterArrow);
+    QLineEdit* box = edit(field);
+    const QString barName = field == u"BotSkills(2)"  ? QStringLiteral("BotSkillsSlider(2)")
+                            : field == u"dmFragLimit" ? QStringLiteral("dmFraglimitSlider")
+                                                      : field + QStringLiteral("Slider");
+    QScrollBar* slider = bar(barName);
+    QVERIFY(slider);
+    m_window->tabs()->setCurrentIndex(field.startsWith(u"Bot") ? 2 : field == u"MapNum" ? 4 : 1);
+    box->setText(start);
+    const int position = slider->value();
+    box->setFocus();
+    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(box, keys[i]);
+        QCOMPARE(box->text(), afterUpPageUpDownPageDown[i]);
+    }
+    // The upper arrow raises the value; the bar's own positions mean what they always meant.
+    box->setText(start);
+    QCOMPARE(slider->value(), position);
+    QScrollArea* scroll = qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget());
+    scroll->ensureWidgetVisible(slider);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, 2));
+    QCOMPARE(box->text(), afterArrow);
+}
+
 void TestSettingsTabs::skinPackage()
 {
     m_window->tabs()->setCurrentIndex(2);
@@ -613,6 +708,41 @@ void TestSettingsTabs::skinPackage()
     QCOMPARE(readBytes(resolveIniPath(QStringLiteral("win.ini"))), preferences);
 }
 
+void TestSettingsTabs::mapSlotFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("way"); // 0: Alt+Down, 1: F4, 2: the field's accessible action
+    QTest::newRow("Alt+Down") << 0;
+    QTest::newRow("F4") << 1;
+    QTest::newRow("accessible action") << 2;
+}
+
+void TestSettingsTabs::mapSlotFromTheKeyboard()
+{
+    QFETCH(int, way);
+    m_window->tabs()->setCurrentIndex(4);
+    QLineEdit* slot = edit(QStringLiteral("Maps(3)"));
+    slot->setText(QStringLiteral("old.vnk"));
+    slot->setFocus();
+    m_prompts->fileAnswers = {QDir::toNativeSeparators(m_game->folder() + QStringLiteral("Maps/DMArena.vnk"))};
+    if (way == 0)
+        QTest::keyClick(slot, Qt::Key_Down, Qt::AltModifier);
+    else if (way == 1)
+        QTest::keyClick(slot, Qt::Key_F4);
+    else {
+        // The picker is a button at the field's end, which a screen reader offers as the field's action.
+        auto* button = slot->findChild<QToolButton*>();
+        QVERIFY(button);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face && face->actionInterface());
+        QVERIFY(face->text(QAccessible::Name).startsWith(u"Choose map"));
+        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTRY_COMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].request.title, QStringLiteral("Select DMMap"));
+    QCOMPARE(slot->text(), QStringLiteral("DMArena.vnk"));
+}
+
 void TestSettingsTabs::mapSlot_data()
 {
     QTest::addColumn<QString>("chosen"); // below the game folder, or "-" for a cancel, or outside it
@@ -621,7 +751,7 @@ void TestSettingsTabs::mapSlot_data()
     QTest::newRow("in Maps") << "Maps/DMArena.vnk" << false << "DMArena.vnk";
     QTest::newRow("in a subfolder") << "Maps/Extra/DMX.vnk" << false
                                     << QDir::toNativeSeparators(QStringLiteral("Extra/DMX.vnk"));
-    QTest::newRow("cancelled") << "-" << false << "";
+    QTest::newRow("cancelled keeps the map") << "-" << false << "old.vnk";
     QTest::newRow("outside Maps") << "System/Varnok.ini" << true << "old.vnk";
 }
 

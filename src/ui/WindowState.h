@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+#include <optional>
+
+class MainWindow;
+class QWidget;
+
+// Where the window stands and what it showed, kept in the preference file between runs: its place and size, whether
+// it was maximised, the last page and the opened settings file.
+
+// Sizes `window` to `size` within the available area of its screen and puts its frame at `framePos`, or centres it
+// when there is none; the title bar always stays on the screen.
+void placeOnScreen(QWidget* window, QSize size, std::optional<QPoint> framePos);
+// Once the window manager's frame is known: moves and shrinks the window so that its frame lies on its screen.
+void keepOnScreen(QWidget* window);
+
+void saveWindowState(const MainWindow& window);
+// Restores the place (when it is still on a screen), the page and the opened settings file (when it still exists).
+void restoreWindowState(MainWindow& window);
+
+// Preference keys.
+inline constexpr char kWindowPlaceKey[] = "WindowPlace";
+inline constexpr char kLastPageKey[] = "LastPage";
+inline constexpr char kOpenedFileKey[] = "OpenedINIFile";
