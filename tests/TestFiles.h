@@ -45,6 +45,8 @@ inline void setConfigBase(const QString& dir)
 inline QByteArray unixLineEnds(QByteArray text)
 {
     return text.replace("\r\n", "\n");
+}
+
 // A UTF-16LE file's bytes: the byte order mark, then each UTF-16 unit low byte first.
 inline QByteArray utf16le(const QString& text)
 {
@@ -201,7 +203,8 @@ inline StandInRun standInRun(const QString& program)
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#include <wincred.h>
+
+#include <wincred.h> // after windows.h, which it needs
 
 // While it lives, this process holds `path` open as an editor or a virus scanner does: others may read and write it
 // but not delete or replace it, so a save that renames a new file over it fails.

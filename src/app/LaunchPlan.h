@@ -8,7 +8,6 @@
 #include <optional>
 #include <utility>
 
-
 // What a launch starts, and what a saved launcher starts the same way.
 struct LaunchPlan {
     Host host = Host::Unix;

@@ -1,5 +1,5 @@
-#include "host/Host.h"
 #include "ui/SettingsCommands.h"
+#include "host/Host.h"
 
 #include "app/Prompts.h"
 #include "gamesettings/SettingsFile.h"

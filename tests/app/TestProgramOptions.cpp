@@ -83,7 +83,9 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     if (!p.waitForFinished(30000))
         p.kill();
     // Lines are compared, not line ends: Windows ends them with CR LF.
-    auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs); };
+    auto text = [](const QByteArray& bytes) {
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs);
+    };
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
             text(p.readAllStandardError()), pid};
 }
@@ -124,18 +126,21 @@ void TestProgramOptions::workedExample()
                    QStringLiteral("--set=LOGfile=a.log"), QStringLiteral("--set=INIfile=b.ini")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QString());
-    QCOMPARE(QDir::fromNativeSeparators(stored(QStringLiteral("VarnokPath"))), folder); // the separator that joins it to System/ is added
+    QCOMPARE(QDir::fromNativeSeparators(stored(QStringLiteral("VarnokPath"))),
+             folder); // the separator that joins it to System/ is added
 
     r = tolvo({QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) + QStringLiteral(" Index.vnk?name=Ann?class=varnoki.malethree"
-                                            "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
-                                            "LOG=a.log INI=b.ini \n"));
+    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) +
+                        QStringLiteral(" Index.vnk?name=Ann?class=varnoki.malethree"
+                                       "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
+                                       "LOG=a.log INI=b.ini \n"));
 
     r = tolvo({QStringLiteral("--set=server_site_name_com=10.0.0.5"), QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) + QStringLiteral(" 10.0.0.5/Index.vnk?name=Ann?class=varnoki.malethree"
-                                            "?skin=Male3Blue -nosound -log LOG=a.log INI=b.ini \n"));
+    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) +
+                        QStringLiteral(" 10.0.0.5/Index.vnk?name=Ann?class=varnoki.malethree"
+                                       "?skin=Male3Blue -nosound -log LOG=a.log INI=b.ini \n"));
 }
 
 void TestProgramOptions::reactions_data()
@@ -316,6 +321,9 @@ void TestProgramOptions::setWithSecretService_data()
 
 void TestProgramOptions::setWithSecretService()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the secret service is the Linux store; on Windows the credential store takes the password");
+#endif
     QFETCH(QByteArray, before);
     QFETCH(QString, set);
     QFETCH(bool, refuses);

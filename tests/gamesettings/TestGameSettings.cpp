@@ -1,5 +1,6 @@
 #include "gamesettings/SettingsFile.h"
 #include "gamesettings/SettingsKeys.h"
+#include "host/Host.h"
 #include "ini/IniAccess.h"
 
 #include <QDir>

@@ -44,7 +44,8 @@ void TestBatchFile::batchStartsWhatLaunchStarts_data()
     QTest::newRow("plain") << QStringLiteral("Varnok") << QStringLiteral("secret") << QStringLiteral("Ann");
     QTest::newRow("cmd's characters in password and folder")
         << QStringLiteral("R&D games/Var nok (1) 100%") << QStringLiteral("p&ss%w^o'r\"d") << QStringLiteral("A B");
-    QTest::newRow("quote in the name") << QStringLiteral("x & y") << QStringLiteral("%PATH%") << QStringLiteral("a\"b&c");
+    QTest::newRow("quote in the name") << QStringLiteral("x & y") << QStringLiteral("%PATH%")
+                                       << QStringLiteral("a\"b&c");
 }
 
 void TestBatchFile::batchStartsWhatLaunchStarts()
