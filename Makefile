@@ -4,13 +4,21 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libx
 	desktop-file-utils appstream dpkg-dev file lintian clang-format
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench package fuzz clean
+# The Windows build: mingw-w64 with a Qt for Windows (TOLVO_WINDOWS_SDK: its tarball or unpacked folder, see
+# docs/windows.md), moc and rcc from Debian's Qt, Wine to run the tests, NSIS for the installer.
+WINDOWS_BUILD ?= build-windows
+TOLVO_WINDOWS_SDK ?= $(abspath $(CURDIR)/../shared/toolchains/qt6.4.2-qtkeychain0.13.2-x86_64-w64-mingw32.tar.xz)
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis qt6-base-dev \
+	qt6-base-dev-tools
+
+.PHONY: all deps configure build run test bench package fuzz clean windows-deps windows-build windows windows-test
 
 all: build
 
-deps:
+# Installs the Debian packages named in $(1) that are missing (as root), or says how to.
+define need_packages
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -23,6 +31,10 @@ deps:
 			exit 1; \
 		fi; \
 	fi
+endef
+
+deps:
+	$(call need_packages,$(PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja
@@ -56,5 +68,28 @@ fuzz: deps
 	cd $(BUILD)/fuzz && ./ini-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 		-dict=$(CURDIR)/tests/fuzz/ini.dict corpus $(CURDIR)/tests/fuzz/corpus
 
+windows-deps:
+	$(call need_packages,$(WINDOWS_PACKAGES))
+
+$(WINDOWS_BUILD)/build.ninja: | windows-deps
+	@if [ ! -e "$(TOLVO_WINDOWS_SDK)" ]; then \
+		echo "No Qt for Windows at TOLVO_WINDOWS_SDK=$(TOLVO_WINDOWS_SDK)."; \
+		echo "Point TOLVO_WINDOWS_SDK at the tarball or its unpacked windows-sdk folder, or rebuild it as"; \
+		echo "docs/windows.md describes (\"Rebuilding the Qt for Windows\")."; \
+		exit 1; \
+	fi
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DTOLVO_WINDOWS_SDK="$(TOLVO_WINDOWS_SDK)"
+
+windows-build: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The programs and the packages: $(WINDOWS_BUILD)/tolvo-VERSION-windows-x64.zip and tolvo-VERSION-setup.exe.
+windows: windows-build
+	cd $(WINDOWS_BUILD) && cpack -C RelWithDebInfo
+
+windows-test: windows-build
+	tests/windows/run-tests.sh $(WINDOWS_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

@@ -45,6 +45,27 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tolvo)
 endif()
 
+if(WIN32)
+    # A folder that runs on a Windows machine with nothing installed: the programs, the mingw runtime, Qt and
+    # QtKeychain, the platform and style plugins (found beside the program), and a README.txt.
+    install(FILES ${TOLVO_MINGW_RUNTIME_DLLS}
+        ${TOLVO_QT_BIN_DIR}/Qt6Core.dll ${TOLVO_QT_BIN_DIR}/Qt6Gui.dll ${TOLVO_QT_BIN_DIR}/Qt6Widgets.dll
+        ${TOLVO_QT_BIN_DIR}/libqt6keychain.dll
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${TOLVO_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+    if(EXISTS ${TOLVO_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll)
+        install(FILES ${TOLVO_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+    endif()
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/README.txt @ONLY
+        NEWLINE_STYLE CRLF)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/README.txt DESTINATION .)
+    # Debian's mingw runtime and the programs carry debugging symbols: a third of the package's size.
+    install(CODE "
+        file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\"
+                                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.exe\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${binaries})")
+endif()
+
 set(CPACK_PACKAGE_NAME tolvo)
 set(CPACK_PACKAGE_VENDOR "The ${TOLVO_TITLE} team")
 set(CPACK_PACKAGE_CONTACT "team@tolvo.example.org")
@@ -60,7 +81,23 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "the game types, the bot roster, the favourite servers and the deathmatch map"
     "cycle. tolvo-ini reads and writes INI values for scripts.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tolvo.example.org/")
-set(CPACK_GENERATOR DEB)
+if(WIN32)
+    # tolvo-VERSION-windows-x64.zip and tolvo-VERSION-setup.exe (the name is chosen per generator in
+    # WindowsPackageNames.cmake).
+    set(CPACK_GENERATOR ZIP NSIS)
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY ${TOLVO_TITLE})
+    set(CPACK_PACKAGE_EXECUTABLES tolvo ${TOLVO_TITLE})
+    set(CPACK_NSIS_DISPLAY_NAME "${TOLVO_TITLE} ${PROJECT_VERSION}")
+    set(CPACK_NSIS_PACKAGE_NAME ${TOLVO_TITLE})
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\tolvo.exe")
+    set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
+    set(CPACK_STRIP_FILES OFF) # the cross strip is not the one CPack would call
+else()
+    set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not "games": that section is for packages with a game in /usr/games, and Tolvo is a tool beside one.

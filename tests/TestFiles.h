@@ -26,6 +26,27 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// Points the program's configuration base folder at `dir` ($XDG_CONFIG_HOME; %APPDATA% on Windows); an empty `dir`
+// puts it back where the test run pointed it.
+inline void setConfigBase(const QString& dir)
+{
+#ifdef Q_OS_WIN
+    static const QByteArray original = qgetenv("APPDATA");
+    qputenv("APPDATA", dir.isEmpty() ? original : QDir::toNativeSeparators(dir).toLocal8Bit());
+#else
+    if (dir.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
+#endif
+}
+
+// Lines of a program's output, compared without regard to the platform's line ends.
+inline QByteArray unixLineEnds(QByteArray text)
+{
+    return text.replace("\r\n", "\n");
+}
+
 // A UTF-16LE file's bytes: the byte order mark, then each UTF-16 unit low byte first.
 inline QByteArray utf16le(const QString& text)
 {
@@ -85,8 +106,9 @@ inline ProcessRun runProcess(const QString& program, const QStringList& args, co
         p.waitForFinished();
         return {-1, {}, "timed out"};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    // Lines are compared, not line ends: Windows ends them with CR LF.
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, unixLineEnds(p.readAllStandardOutput()),
+            unixLineEnds(p.readAllStandardError())};
 }
 
 #ifdef Q_OS_UNIX
@@ -176,5 +198,70 @@ inline StandInRun standInRun(const QString& program)
         run.args.removeLast();
     run.pid = readBytes(rec + QStringLiteral("pid")).trimmed().toLongLong();
     return run;
+}
+#endif
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <wincred.h> // after windows.h, which it needs
+
+// While it lives, this process holds `path` open as an editor or a virus scanner does: others may read and write it
+// but not delete or replace it, so a save that renames a new file over it fails.
+class FileHeldOpen {
+public:
+    explicit FileHeldOpen(const QString& path)
+        : m_handle(::CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr))
+    {
+    }
+    ~FileHeldOpen()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_handle);
+    }
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+    FileHeldOpen(const FileHeldOpen&) = delete;
+    FileHeldOpen& operator=(const FileHeldOpen&) = delete;
+
+private:
+    HANDLE m_handle;
+};
+
+// Sets or clears a file's read-only attribute, the Windows form of a file without write permission.
+inline bool setReadOnlyAttribute(const QString& path, bool readOnly)
+{
+    const auto* name = reinterpret_cast<const wchar_t*>(path.utf16());
+    const DWORD attributes = ::GetFileAttributesW(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD wanted = readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
+    return ::SetFileAttributesW(name, wanted) != 0;
+}
+
+// The credential store is the Windows user's, not the test's: what one test stored, the next would read. Under the
+// test runner (tests/windows/run-tests.sh, with a Wine prefix of its own) the program's entries are removed; never
+// elsewhere, where they would be a real user's.
+inline void forgetStoredPasswords()
+{
+    if (qEnvironmentVariableIsEmpty("TOLVO_TEST_OWN_CREDENTIALS"))
+        return;
+    DWORD count = 0;
+    PCREDENTIALW* credentials = nullptr;
+    if (!::CredEnumerateW(nullptr, 0, &count, &credentials))
+        return;
+    for (DWORD i = 0; i < count; ++i) {
+        const QString target = QString::fromWCharArray(credentials[i]->TargetName);
+        if (target.contains(QStringLiteral("Tolvo"), Qt::CaseInsensitive))
+            ::CredDeleteW(credentials[i]->TargetName, credentials[i]->Type, 0);
+    }
+    ::CredFree(credentials);
+}
+
+inline bool hasReadOnlyAttribute(const QString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(reinterpret_cast<const wchar_t*>(path.utf16()));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 #endif

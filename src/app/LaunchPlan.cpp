@@ -8,15 +8,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-Host hostPlatform()
-{
-#ifdef Q_OS_WIN
-    return Host::Windows;
-#else
-    return Host::Unix;
-#endif
-}
-
 namespace {
 
 bool beginsWithWindowsSignature(const QString& path)
@@ -37,7 +28,9 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
 {
     const QChar separator = host == Host::Windows ? u'\\' : u'/';
     const QString relative = QStringLiteral("System") + separator + QStringLiteral("Varnok.exe");
-    QString game = gameFolder + relative;
+    // On Windows the line holds the folder with backslashes only (see composeCommandLine).
+    const QString folder = host == Host::Windows ? QString(gameFolder).replace(u'/', u'\\') : gameFolder;
+    QString game = folder + relative;
     QString rest;
     if (commandLine.startsWith(game)) {
         rest = commandLine.sliced(game.size());

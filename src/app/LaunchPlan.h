@@ -1,16 +1,12 @@
 #pragma once
 
+#include "host/Host.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <utility>
-
-// How the host starts a program and which file a launcher script must be: Windows passes a command line as it
-// stands and runs .bat files; elsewhere a program gets a list of words, Windows executables run through wine, and
-// the script is a shell script.
-enum class Host { Windows, Unix };
-Host hostPlatform();
 
 // What a launch starts, and what a saved launcher starts the same way.
 struct LaunchPlan {

@@ -65,12 +65,15 @@ QString unwritableCharacters(QStringView text)
 
 QString gameSettingsPath(const QString& gameFolder, QChar separator)
 {
-    return gameFolder + QStringLiteral("System") + separator + QStringLiteral("Varnok.ini");
+    const QString folder = separator == u'\\' ? QString(gameFolder).replace(u'/', u'\\') : gameFolder;
+    return folder + QStringLiteral("System") + separator + QStringLiteral("Varnok.ini");
 }
 
 bool isGameSettingsFile(const QString& gameFolder, const QString& target, QChar separator)
 {
-    return gameSettingsPath(gameFolder, separator).toLower() == target.toLower();
+    // A file dialog or a typed path may use either separator on Windows.
+    return QDir::fromNativeSeparators(gameSettingsPath(gameFolder, separator)).toLower() ==
+           QDir::fromNativeSeparators(target).toLower();
 }
 
 SettingsValues readSettings(const QString& file, QString* error)

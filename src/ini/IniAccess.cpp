@@ -1,5 +1,6 @@
 #include "ini/IniAccess.h"
 
+#include "host/Host.h"
 #include "ini/FileSystem.h"
 
 #include <QDir>
@@ -8,32 +9,12 @@
 
 QString configFolder()
 {
-#ifdef Q_OS_WIN
-    const QString base = qEnvironmentVariable("APPDATA", QDir::homePath());
-#else
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-#endif
-    return QDir::cleanPath(base + QStringLiteral("/Tolvo"));
+    return QDir::cleanPath(configBaseFolder() + QStringLiteral("/Tolvo"));
 }
-
-namespace {
-
-bool isBareName(const QString& file)
-{
-#ifdef Q_OS_WIN
-    return !file.contains(u'/') && !file.contains(u'\\') && !file.contains(u':');
-#else
-    return !file.contains(u'/');
-#endif
-}
-
-} // namespace
 
 QString resolveIniPath(const QString& file)
 {
-    if (file.isEmpty() || !isBareName(file))
+    if (file.isEmpty() || !isBareFileName(file))
         return file;
     return configFolder() + u'/' + file;
 }

@@ -3,6 +3,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <array>
 
 namespace {
@@ -102,7 +106,24 @@ QByteArray encode8(QStringView text, EightBit form)
     case EightBit::SystemAnsi:
         break;
     }
+#ifdef Q_OS_WIN
+    // Without WC_NO_BEST_FIT_CHARS Windows writes a look-alike ("a" for "\u0101"): a different password or name,
+    // silently. A character the code page lacks becomes "?", as the user is told it will. A UTF-8 code page holds
+    // every character and takes neither the flag nor a default character.
+    if (text.isEmpty())
+        return {};
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = static_cast<int>(text.size());
+    const bool utf8 = ::GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char* fallback = utf8 ? nullptr : "?";
+    const int size = ::WideCharToMultiByte(CP_ACP, flags, wide, length, nullptr, 0, fallback, nullptr);
+    QByteArray bytes(size, Qt::Uninitialized);
+    ::WideCharToMultiByte(CP_ACP, flags, wide, length, bytes.data(), size, fallback, nullptr);
+    return bytes;
+#else
     return QStringEncoder(QStringConverter::System).encode(text);
+#endif
 }
 
 std::optional<QString> decode8Exact(QByteArrayView bytes, EightBit form)

@@ -67,7 +67,10 @@ QString composeCommandLine(const LaunchOptions& options, const QString& gameFold
     auto text = [&](const char* control) { return options.text(QString::fromLatin1(control)); };
     const bool local = text("server_site_name_com").isEmpty();
 
-    QString line = gameFolder + QStringLiteral("System") + separator + QStringLiteral("Varnok.exe ");
+    // With the backslash, the folder's own separators become backslashes too: a folder picked or typed with slashes
+    // would otherwise give C:/Games/Varnok/System\Varnok.exe.
+    const QString folder = separator == u'\\' ? QString(gameFolder).replace(u'/', u'\\') : gameFolder;
+    QString line = folder + QStringLiteral("System") + separator + QStringLiteral("Varnok.exe ");
 
     auto item = [&](const char* control, QStringView before, QStringView after = {}) {
         const QString value = text(control);

@@ -13,7 +13,7 @@ QString playerClassFragment(QStringView skin);
 // The line that starts the game: the executable below the game folder, the level URL with its options, the
 // switches and the key options, each item only when its field is set, every part closed by one blank. Texts are
 // inserted as they stand, except that the line never holds CR or LF. `separator` joins "System" and "Varnok.exe" the
-// way the host writes paths.
+// way the host writes paths; a backslash also replaces every slash in the folder, so that the line holds one kind.
 QString composeCommandLine(const LaunchOptions& options, const QString& gameFolder,
                            QChar separator = QDir::separator());
 

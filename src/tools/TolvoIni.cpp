@@ -7,6 +7,10 @@
 #include <QList>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -41,6 +45,10 @@ int fail(const IniResult& result)
 int runBatch(const QString& file)
 {
     QFile in;
+#ifdef Q_OS_WIN
+    // In text mode Windows would end the input at a Ctrl-Z byte and drop CRs: the batch reads bytes as they are.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     if (!in.open(stdin, QIODevice::ReadOnly))
         return usage("cannot read standard input");
     const QByteArray input = in.readAll();

@@ -71,12 +71,26 @@ template <typename Job, typename Done> bool runJob(Job* job, Done done)
 
 KeychainStore::KeychainStore() : m_available(secretServiceRuns()) {}
 
+namespace {
+
+// QtKeychain names a Windows credential by its key alone: "password" would be any program's. The title makes it ours.
+QString storeKey(const QString& key)
+{
+#ifdef Q_OS_WIN
+    return AppInfo::title() + u'/' + key;
+#else
+    return key;
+#endif
+}
+
+} // namespace
+
 std::optional<QString> KeychainStore::read(const QString& key)
 {
     if (!m_available)
         return std::nullopt;
     auto* job = new QKeychain::ReadPasswordJob(AppInfo::title());
-    job->setKey(key);
+    job->setKey(storeKey(key));
     QString value;
     if (!runJob(job, [&](QKeychain::ReadPasswordJob& j) { value = j.textData(); }))
         return std::nullopt;
@@ -88,7 +102,7 @@ bool KeychainStore::write(const QString& key, const QString& value)
     if (!m_available)
         return false;
     auto* job = new QKeychain::WritePasswordJob(AppInfo::title());
-    job->setKey(key);
+    job->setKey(storeKey(key));
     job->setTextData(value);
     return runJob(job, [](QKeychain::WritePasswordJob&) {});
 }

@@ -115,11 +115,8 @@ void LaunchCommands::editRunner()
 void LaunchCommands::saveBatch()
 {
     const QString folder = m_hooks.gameFolder();
-    const bool windows = hostPlatform() == Host::Windows;
-    const std::optional<QString> chosen =
-        pickGameFile(m_prompts, folder, QStringLiteral("System"),
-                     windows ? QStringLiteral("Save as .bat File") : QStringLiteral("Save as .sh File"),
-                     windows ? QStringLiteral("*.bat") : QStringLiteral("*.sh"), Prompts::FileMode::Save);
+    const std::optional<QString> chosen = pickGameFile(m_prompts, folder, QStringLiteral("System"), launcherFileTitle(),
+                                                       launcherFilePattern(), Prompts::FileMode::Save);
     if (!chosen)
         return;
     const LaunchOptions options = m_hooks.options();

@@ -1,4 +1,5 @@
 #include "ui/SettingsCommands.h"
+#include "host/Host.h"
 
 #include "app/Prompts.h"
 #include "gamesettings/SettingsFile.h"
@@ -63,7 +64,7 @@ QString SettingsCommands::openedFile() const
 
 void SettingsCommands::setOpenedFile(const QString& path)
 {
-    qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->setText(path);
+    qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->setText(hostPath(path));
 }
 
 bool SettingsCommands::hasUnsavedEdits() const

@@ -153,6 +153,9 @@ void TestLaunch::useWindowsGame()
 
 void TestLaunch::unixPlanSplitsAtBlanks()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a Unix host's plan finds the game without regard to letter case, which the Windows file system does itself");
+#endif
     LaunchOptions options = sampleOptions();
     options.setText(QStringLiteral("playername"), QStringLiteral("A   B"));
     const LaunchPlan plan = planLaunch(composeCommandLine(options, m_folder, u'/'), m_folder, Host::Unix);
@@ -217,6 +220,9 @@ void TestLaunch::batchLine()
 
 void TestLaunch::shellScript()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a Unix host's script: on Windows every folder of the plan is a Windows path");
+#endif
     const QString folder = QStringLiteral("/nowhere/My Game/");
     const LaunchPlan plan = planLaunch(composeCommandLine(sampleOptions(), folder, u'/'), folder, Host::Unix);
     QCOMPARE(launcherFileContent(plan),
@@ -258,6 +264,9 @@ void TestLaunch::launchStartsTheGame_data()
 
 void TestLaunch::launchStartsTheGame()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the stand-in games are shell scripts; test_batchfile starts a real one on Windows");
+#endif
     QFETCH(bool, windows);
     QFETCH(bool, watched);
     if (windows)
@@ -294,6 +303,10 @@ void TestLaunch::cannotStart()
 {
     QFETCH(QString, setup);
     QFETCH(QStringList, reason);
+#ifdef Q_OS_WIN
+    if (setup != u"missing" && setup != u"folder")
+        QSKIP("pipes, modes, wine and interpreters are how a Unix host starts the game");
+#endif
     QFile::remove(m_game);
     if (setup == u"folder")
         QVERIFY(QDir().mkdir(m_game));
@@ -317,7 +330,7 @@ void TestLaunch::cannotStart()
             watch = [](int, bool) {};
         const std::optional<QString> problem = launcher.start(plan, &context, watch);
         QVERIFY(problem);
-        QVERIFY2(problem->contains(m_game), qPrintable(*problem));
+        QVERIFY2(problem->contains(hostPath(m_game)), qPrintable(*problem));
         for (const QString& words : reason)
             QVERIFY2(problem->contains(words), qPrintable(*problem));
     }
@@ -342,6 +355,9 @@ void TestLaunch::failure_data()
 
 void TestLaunch::failure()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the stand-in games are shell scripts and the crash a POSIX signal");
+#endif
     QFETCH(QByteArray, game);
     QFETCH(int, status);
     QFETCH(bool, crashed);
@@ -560,6 +576,9 @@ void TestLaunch::scriptStartsWhatLaunchStarts_data()
 
 void TestLaunch::scriptStartsWhatLaunchStarts()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a shell script against a Unix launch; test_batchfile checks the .bat on Windows");
+#endif
     QFETCH(bool, windows);
     if (windows)
         useWindowsGame();
@@ -605,7 +624,13 @@ void TestLaunch::failedWriteKeepsTheEarlierFile()
     std::optional<QString> error;
     {
         // The new script does not fit, as on a full disk.
+#ifdef Q_OS_UNIX
         const FileSizeLimit limit(4);
+#else
+        // A busy file: the replacement is written but cannot take the old one's place.
+        const FileHeldOpen busy(path);
+        QVERIFY(busy.isOpen());
+#endif
         error = writeLauncherFile(path, plan);
     }
     QVERIFY(error);

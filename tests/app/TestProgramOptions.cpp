@@ -1,3 +1,4 @@
+#include "host/Host.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -58,6 +59,9 @@ void TestProgramOptions::init()
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     m_env.clear();
+#ifdef Q_OS_WIN
+    forgetStoredPasswords();
+#endif
 }
 
 TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
@@ -65,6 +69,7 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     env.insert(QStringLiteral("HOME"), m_config->path());
+    env.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(m_config->path()));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
@@ -79,8 +84,12 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     const qint64 pid = p.processId();
     if (!p.waitForFinished(30000))
         p.kill();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError()), pid};
+    // Lines are compared, not line ends: Windows ends them with CR LF.
+    auto text = [](const QByteArray& bytes) {
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs);
+    };
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
+            text(p.readAllStandardError()), pid};
 }
 
 QString TestProgramOptions::stored(const QString& key)
@@ -119,18 +128,21 @@ void TestProgramOptions::workedExample()
                    QStringLiteral("--set=LOGfile=a.log"), QStringLiteral("--set=INIfile=b.ini")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QString());
-    QCOMPARE(stored(QStringLiteral("VarnokPath")), folder); // the separator that joins it to System/ is added
+    QCOMPARE(QDir::fromNativeSeparators(stored(QStringLiteral("VarnokPath"))),
+             folder); // the separator that joins it to System/ is added
 
     r = tolvo({QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe Index.vnk?name=Ann?class=varnoki.malethree"
-                                            "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
-                                            "LOG=a.log INI=b.ini \n"));
+    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) +
+                        QStringLiteral(" Index.vnk?name=Ann?class=varnoki.malethree"
+                                       "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
+                                       "LOG=a.log INI=b.ini \n"));
 
     r = tolvo({QStringLiteral("--set=server_site_name_com=10.0.0.5"), QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe 10.0.0.5/Index.vnk?name=Ann?class=varnoki.malethree"
-                                            "?skin=Male3Blue -nosound -log LOG=a.log INI=b.ini \n"));
+    QCOMPARE(r.out, hostPath(folder + QStringLiteral("System/Varnok.exe")) +
+                        QStringLiteral(" 10.0.0.5/Index.vnk?name=Ann?class=varnoki.malethree"
+                                       "?skin=Male3Blue -nosound -log LOG=a.log INI=b.ini \n"));
 }
 
 void TestProgramOptions::reactions_data()
@@ -200,24 +212,27 @@ void TestProgramOptions::reactions()
         QCOMPARE(stored(pair.left(equals)), pair.mid(equals + 1));
     }
     // No folder stored: the line starts at System/Varnok.exe, relative to the working folder.
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ") + expectUrl + u'\n');
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ") + expectUrl + u'\n');
 }
 
 void TestProgramOptions::passwordMasked()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the password goes to the Windows credential store here, not to the file");
+#endif
     QCOMPARE(tolvo({QStringLiteral("--set=password=s\u00e9cr\u00eat")}).exitCode, 0);
     QCOMPARE(stored(QStringLiteral("password")), QStringLiteral("s\u00e9cr\u00eat"));
 
     Run r = tolvo({QStringLiteral("--print-command-line")});
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=****** \n"));
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=****** \n"));
     r = tolvo({QStringLiteral("--print-command-line"), QStringLiteral("--show-password")});
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=s\u00e9cr\u00eat \n"));
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=s\u00e9cr\u00eat \n"));
 
     // The window shows every password as the same six asterisks, so that not even its length shows; the printed
     // line is the window's line.
     QCOMPARE(tolvo({QStringLiteral("--set=password=ab")}).exitCode, 0);
     r = tolvo({QStringLiteral("--print-command-line")});
-    QCOMPARE(r.out, QStringLiteral("System/Varnok.exe ?password=****** \n"));
+    QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=****** \n"));
 }
 
 void TestProgramOptions::passwordFileMadePrivate_data()
@@ -308,6 +323,9 @@ void TestProgramOptions::setWithSecretService_data()
 
 void TestProgramOptions::setWithSecretService()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the secret service is the Linux store; on Windows the credential store takes the password");
+#endif
     QFETCH(QByteArray, before);
     QFETCH(QString, set);
     QFETCH(bool, refuses);
@@ -380,6 +398,9 @@ void TestProgramOptions::refusals()
 // The stand-in game records its arguments; the folder's name holds a blank, which must stay inside one path.
 void TestProgramOptions::launch()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the stand-in game is a shell script; test_batchfile covers the Windows launch");
+#endif
     QTemporaryDir games;
     const QString folder = games.filePath(QStringLiteral("My Games/Varnok")) + u'/';
     QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));

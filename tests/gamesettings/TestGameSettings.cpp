@@ -1,5 +1,6 @@
 #include "gamesettings/SettingsFile.h"
 #include "gamesettings/SettingsKeys.h"
+#include "host/Host.h"
 #include "ini/IniAccess.h"
 
 #include <QDir>
@@ -279,7 +280,7 @@ void TestGameSettings::unreadableFileGivesReasonAndNoValues()
     QString error;
     const SettingsValues v = readSettings(path, &error);
     QCOMPARE(v.size(), 0); // every control keeps what it shows
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(hostPath(path)), qPrintable(error));
     QString none;
     readSettings(kData + QStringLiteral("/game/System/Varnok.ini"), &none);
     readSettings(dir.filePath(QStringLiteral("missing.ini")), &none);

@@ -14,7 +14,6 @@
 #include <QFile>
 
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -24,8 +23,7 @@ int main(int argc, char* argv[])
     const QByteArray mode = argv[2];
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
-    char c;
-    while (::read(0, &c, 1) > 0) {
+    while (std::getchar() != EOF) {
     }
     IniResult result;
     if (mode == "set") {

@@ -272,22 +272,27 @@ void TestIni::utf16FileStaysUtf16()
 void TestIni::bareNameUsesConfigFolder()
 {
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    setConfigBase(dir.path());
     const QString expected = dir.filePath(QStringLiteral("Tolvo/win.ini"));
     QCOMPARE(resolveIniPath(QStringLiteral("win.ini")), expected);
     QCOMPARE(resolveIniPath(QStringLiteral("./win.ini")), QStringLiteral("./win.ini"));
     // Our own folder is created on first write.
     QVERIFY(WriteIniValue("Tolvo", "name", "Ann", QStringLiteral("win.ini")).ok());
     QCOMPARE(readBytes(expected), QByteArray("[Tolvo]\r\nname=Ann\r\n"));
+#ifdef Q_OS_UNIX
     // It may hold a password: private to the user.
     QCOMPARE(QFileInfo(expected).permissions() & 0x0077, QFileDevice::Permissions());
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("Tolvo"))).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
     QCOMPARE(ReadIniValue("Tolvo", "name", QStringLiteral("win.ini")), QByteArray("Ann"));
-    qunsetenv("XDG_CONFIG_HOME");
+    setConfigBase({});
 }
 
 void TestIni::atomicReplaceKeepsPermissionsAndFollowsLinks()
 {
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need a privilege on Windows, and QFile::link makes a shortcut there");
+#endif
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("real.ini"));
     const QString link = dir.filePath(QStringLiteral("link.ini"));

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
+
 class TestOptions : public QObject {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ private:
 void TestOptions::init()
 {
     m_config = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    setConfigBase(m_config->path());
 }
 
 void TestOptions::tableIsComplete()

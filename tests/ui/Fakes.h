@@ -61,7 +61,9 @@ public:
 
     std::optional<QString> start(const LaunchPlan& plan, QObject* watchContext, Failure watch) override
     {
-        started.append(plan.wrapper + QStringList{plan.program} + plan.arguments);
+        started.append(
+            plan.wrapper + QStringList{plan.program} +
+            (plan.host == Host::Windows ? plan.nativeArguments.split(u' ', Qt::SkipEmptyParts) : plan.arguments));
         plans.append(plan);
         context = watchContext;
         onFailure = std::move(watch);

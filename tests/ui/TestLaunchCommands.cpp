@@ -99,7 +99,7 @@ void TestLaunchCommands::launch()
 
     QTest::keyClick(m_window, Qt::Key_U, Qt::ControlModifier);
 
-    const QStringList expected = {m_folder + QStringLiteral("System/Varnok.exe"), QStringLiteral("DM-Deck"),
+    const QStringList expected = {hostPath(m_folder + QStringLiteral("System/Varnok.exe")), QStringLiteral("DM-Deck"),
                                   QStringLiteral("16?password=p&ss'w"), QStringLiteral("-nosound")};
     QCOMPARE(m_launcher->started, QList<QStringList>{expected});
     QCOMPARE(startedWhenOffered, closeOnLaunch ? 0 : -1);
@@ -108,7 +108,7 @@ void TestLaunchCommands::launch()
     // Only a Tolvo that stays can tell about a game that fails.
     QCOMPARE(bool(m_launcher->onFailure), !closeOnLaunch);
     // The game runs in its System folder.
-    QCOMPARE(m_launcher->plans.constFirst().workingDirectory, m_folder + QStringLiteral("System"));
+    QCOMPARE(m_launcher->plans.constFirst().workingDirectory, hostPath(m_folder + QStringLiteral("System")));
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
@@ -175,9 +175,9 @@ void TestLaunchCommands::failureShowsTheLogs()
     QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
     const QString text = m_prompts->calls[0].text;
     QVERIFY2(text.contains(QStringLiteral("status 3")), qPrintable(text));
-    QVERIFY2(text.contains(m_folder + QStringLiteral("System/Varnok.exe")), qPrintable(text));
+    QVERIFY2(text.contains(hostPath(m_folder + QStringLiteral("System/Varnok.exe"))), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("run through wine")), qPrintable(text)); // a native game here
-    QVERIFY2(text.contains(launchLogPath()) && text.contains(QStringLiteral("Library MSVCRT.dll not found")),
+    QVERIFY2(text.contains(hostPath(launchLogPath())) && text.contains(QStringLiteral("Library MSVCRT.dll not found")),
              qPrintable(text));
     QCOMPARE(text.contains(QStringLiteral("entry 30")), writtenByThisRun);
     QCOMPARE(text.contains(QStringLiteral("entry 21\n")), writtenByThisRun);
@@ -323,19 +323,31 @@ void TestLaunchCommands::runnerDialog()
 void TestLaunchCommands::saveScript()
 {
     setText("password", QStringLiteral("p&ss'w"));
+#ifdef Q_OS_WIN
+    const QString script = m_dir->filePath(QStringLiteral("start.bat"));
+#else
     const QString script = m_dir->filePath(QStringLiteral("start.sh"));
+#endif
     m_prompts->fileAnswers = {script};
     QTest::keyClick(m_window, Qt::Key_B, Qt::ControlModifier);
 
     QCOMPARE(m_prompts->calls.size(), 1);
     const Prompts::FileRequest& request = m_prompts->calls[0].request;
-    QCOMPARE(request.title, QStringLiteral("Save as .sh File"));
-    QCOMPARE(request.pattern, QStringLiteral("*.sh"));
     QCOMPARE(request.mode, Prompts::FileMode::Save);
     QCOMPARE(QDir(request.folder), QDir(m_folder + QStringLiteral("System")));
+#ifdef Q_OS_WIN
+    QCOMPARE(request.title, QStringLiteral("Save as .bat File"));
+    QCOMPARE(request.pattern, QStringLiteral("*.bat"));
+    // The game quoted whole, cmd's own characters outside quotes escaped (tests/windows runs such a file for real).
+    QCOMPARE(readBytes(script), '"' + hostPath(m_folder + QStringLiteral("System/Varnok.exe")).toLocal8Bit() +
+                                    "\" ?password=p^&ss'w \r\n");
+#else
+    QCOMPARE(request.title, QStringLiteral("Save as .sh File"));
+    QCOMPARE(request.pattern, QStringLiteral("*.sh"));
     QCOMPARE(readBytes(script), "#!/bin/sh\ncd '" + m_folder.toUtf8() + "System' || exit 1\nexec '" +
                                     m_folder.toUtf8() + "System/Varnok.exe' '?password=p&ss'\\''w'\n");
     QVERIFY(QFileInfo(script).isExecutable());
+#endif
 }
 
 void TestLaunchCommands::saveScriptCancelledOrFailing()
@@ -353,7 +365,13 @@ void TestLaunchCommands::saveScriptCancelledOrFailing()
     writeBytes(target, "earlier\n");
     m_prompts->fileAnswers = {target};
     {
+#ifdef Q_OS_UNIX
         const FileSizeLimit limit(4);
+#else
+        // A busy file: the replacement is written but cannot take the old one's place.
+        const FileHeldOpen busy(target);
+        QVERIFY(busy.isOpen());
+#endif
         action("Batch")->trigger();
     }
     QCOMPARE(m_prompts->calls.size(), 3);

@@ -137,7 +137,7 @@ void TestSettingsTabs::openCancelledChangesNothing()
     QCOMPARE(call.request.mode, Prompts::FileMode::Open);
     QCOMPARE(QDir(call.request.folder).canonicalPath(),
              QDir(m_game->folder() + QStringLiteral("System")).canonicalPath());
-    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), QString());
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(QString()));
     QCOMPARE(edit(QStringLiteral("dmMaxPlayers"))->text(), QStringLiteral("7"));
 }
 
@@ -151,7 +151,7 @@ void TestSettingsTabs::openFillsControls()
     m_prompts->askAnswers = {1};
     openFile(m_game->own());
 
-    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), m_game->own());
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(m_game->own()));
     QCOMPARE(readBytes(m_game->own()), before);
     QCOMPARE(check(QStringLiteral("dmMultiPlayerBots"))->checkState(), Qt::Checked);
     QCOMPARE(check(QStringLiteral("dmNoMonsters"))->checkState(), Qt::Unchecked);
@@ -234,8 +234,8 @@ void TestSettingsTabs::openUnreadableFile()
     openFile(path);
     QCOMPARE(m_prompts->calls.size(), 3);
     QCOMPARE(m_prompts->calls[2].kind, QStringLiteral("critical"));
-    QVERIFY2(m_prompts->calls[2].text.contains(path), qPrintable(m_prompts->calls[2].text));
-    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), m_game->own());
+    QVERIFY2(m_prompts->calls[2].text.contains(hostPath(path)), qPrintable(m_prompts->calls[2].text));
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(m_game->own()));
     QCOMPARE(edit(QStringLiteral("BotNames(0)"))->text(), QStringLiteral("Edited"));
     QCOMPARE(edit(QStringLiteral("dmMaxPlayers"))->text(), QStringLiteral("16"));
     QCOMPARE(check(QStringLiteral("dmMultiPlayerBots"))->checkState(), Qt::Checked);
@@ -306,7 +306,7 @@ void TestSettingsTabs::saveWithoutOpenedFileAsks()
     QCOMPARE(call.request.proposedName, QString());
     QCOMPARE(QDir(call.request.folder).canonicalPath(),
              QDir(m_game->folder() + QStringLiteral("System")).canonicalPath());
-    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), QString());
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(QString()));
     QCOMPARE(QDir(m_game->folder() + QStringLiteral("System")).entryList(QDir::Files).size(), 3); // nothing written
 }
 
@@ -325,13 +325,13 @@ void TestSettingsTabs::saveAsWithProposedName()
     const QString other = m_game->outside(QStringLiteral("Other.ini"));
     m_prompts->fileAnswers.append(other);
     trigger("SaveINI");
-    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), other);
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(other));
     QVERIFY(hasLine(other, "MaxPlayers=4"));
     QVERIFY(readBytes(other).contains("[Core.System]"));
     QVERIFY(!QFileInfo::exists(other + QStringLiteral(".bak")));
 
     QVERIFY(!m_window->saveAs(other)); // cancelled
-    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), other);
+    QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(other));
 }
 
 void TestSettingsTabs::saveAsEndingQuestionAndStatus_data()

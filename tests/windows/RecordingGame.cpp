@@ -1,0 +1,42 @@
+// A stand-in for the game on Windows: writes the words it was started with, one a line in UTF-8, to record.txt
+// beside itself (through a temporary name, so that a reader never sees half of it), then ends.
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+
+namespace {
+
+std::string utf8(const wchar_t* text)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1)
+        ::WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+} // namespace
+
+int main()
+{
+    int count = 0;
+    wchar_t** words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    wchar_t self[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring folder(self, length);
+    folder.erase(folder.find_last_of(L'\\') + 1);
+    std::string content;
+    for (int i = 1; i < count; ++i)
+        content += utf8(words[i]) + '\n';
+    const std::wstring temporary = folder + L"record.tmp";
+    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 1;
+    DWORD written = 0;
+    ::WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    ::CloseHandle(file);
+    return ::MoveFileExW(temporary.c_str(), (folder + L"record.txt").c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+}
