@@ -84,9 +84,10 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     const qint64 pid = p.processId();
     if (!p.waitForFinished(30000))
         p.kill();
-    // Lines are compared, not line ends: Windows ends them with CR LF.
+    // Lines are compared, not line ends: Windows ends them with CR LF. The program writes in the local 8-bit
+    // encoding (the ANSI code page on Windows).
     auto text = [](const QByteArray& bytes) {
-        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs);
+        return QString::fromLocal8Bit(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs);
     };
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
             text(p.readAllStandardError()), pid};
@@ -536,7 +537,7 @@ void TestProgramOptions::profiles()
     // ASCII letters match without regard to case, as section names do.
     r = tolvo({QStringLiteral("--profile=lan Übung"), QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, QStringLiteral("/g/System/Varnok.exe ?name=Ann \n"));
+    QCOMPARE(r.out, QDir::toNativeSeparators(QStringLiteral("/g/System/Varnok.exe")) + QStringLiteral(" ?name=Ann \n"));
 
     r = tolvo({QStringLiteral("--profile"), QStringLiteral("Nothing"), QStringLiteral("--launch")});
     QCOMPARE(r.exitCode, 1);
@@ -573,11 +574,14 @@ void TestProgramOptions::profileNotActive()
     Run r = tolvo({QStringLiteral("--profile=LAN"), QStringLiteral("--set=server=1"), QStringLiteral("--set=PORT=7777"),
                    QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, folder + QStringLiteral("System/Varnok.exe DMArena?name=Lan -server PORT=7777 \n"));
+    QCOMPARE(r.out, QDir::toNativeSeparators(folder + QStringLiteral("System/Varnok.exe")) +
+                        QStringLiteral(" DMArena?name=Lan -server PORT=7777 \n"));
+#ifdef Q_OS_UNIX // the whole command in the shell's words
     r = tolvo({QStringLiteral("--profile=LAN"), QStringLiteral("--print-launch")});
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains(QStringLiteral("/System/Varnok.exe' 'DMArena?name=Lan' '-server' 'PORT=7777'")),
              qPrintable(r.out));
+#endif
     QCOMPARE(readBytes(storePath()).split('[').at(1), inUse);
     QVERIFY2(readBytes(storePath()).endsWith("name=Lan\nMyNote=by hand\nserver=1\nlisten=0\nPORT=7777\n"),
              readBytes(storePath()).constData());

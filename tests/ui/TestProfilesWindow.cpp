@@ -172,7 +172,8 @@ void TestProfilesWindow::saveAsProfile()
         QCOMPARE(pref(s, "nosound"), QByteArray("0"));
         QCOMPARE(pref(s, "name"), QByteArray("Bea"));
     }
-    QCOMPARE(pref("Tolvo Profile LAN Übung", "OpenedINIFile"), (m_game + QStringLiteral("System/Varnok.ini")).toUtf8());
+    QCOMPARE(pref("Tolvo Profile LAN Übung", "OpenedINIFile"),
+             QDir::toNativeSeparators(m_game + QStringLiteral("System/Varnok.ini")).toUtf8());
 
     // Saving under another profile's name asks first.
     QVERIFY(WriteIniValue("Tolvo Profile Other", "name", "O", prefPath()).ok());
@@ -231,7 +232,7 @@ void TestProfilesWindow::switchBackAndForth()
     QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("ask"));
     QCOMPARE(m_prompts->calls[0].buttons.size(), 3);
     QCOMPARE(profiles().activeName(), QStringLiteral("Server"));
-    QCOMPARE(m_window->settingsCommands()->openedFile(), serverFile);
+    QCOMPARE(m_window->settingsCommands()->openedFile(), QDir::toNativeSeparators(serverFile));
     QCOMPARE(maxPlayers->text(), QStringLiteral("13"));
 
     // Discard: Deck's values come back through the reactions.
@@ -245,9 +246,10 @@ void TestProfilesWindow::switchBackAndForth()
     QCOMPARE(combo("skin")->count(), 2);                                // the package's skin list
     QCOMPARE(combo("skin")->currentText(), QStringLiteral("Male3Blue2"));
     QVERIFY(!check("listen")->isChecked() && check("nosound")->isChecked());
-    QCOMPARE(line(), m_game + QStringLiteral("System/Varnok.exe deck.example.com/DM-Deck.vnk?class=varnoki.malethree"
-                                             "?skin=Male3Blue2 -nosound "));
-    QCOMPARE(m_window->settingsCommands()->openedFile(), deckFile);
+    QCOMPARE(line(),
+             QDir::toNativeSeparators(m_game + QStringLiteral("System/Varnok.exe")) +
+                 QStringLiteral(" deck.example.com/DM-Deck.vnk?class=varnoki.malethree?skin=Male3Blue2 -nosound "));
+    QCOMPARE(m_window->settingsCommands()->openedFile(), QDir::toNativeSeparators(deckFile));
     QVERIFY(!m_window->settingsCommands()->hasUnsavedEdits());
     QCOMPARE(pref("Tolvo", "levelname"), QByteArray("DM-Deck.vnk"));
     QCOMPARE(pref("Tolvo", "VarnokPath"), m_game.toUtf8());
@@ -260,8 +262,9 @@ void TestProfilesWindow::switchBackAndForth()
     QCOMPARE(m_window->gameFolderLocator()->folder(), m_other);
     QCOMPARE(combo("skin")->count(), 0);
     QVERIFY(check("listen")->isChecked() && !check("nosound")->isChecked());
-    QCOMPARE(line(), m_other + QStringLiteral("System/Varnok.exe DMArena?listen "));
-    QCOMPARE(m_window->settingsCommands()->openedFile(), serverFile);
+    QCOMPARE(line(), QDir::toNativeSeparators(m_other + QStringLiteral("System/Varnok.exe")) +
+                         QStringLiteral(" DMArena?listen "));
+    QCOMPARE(m_window->settingsCommands()->openedFile(), QDir::toNativeSeparators(serverFile));
     QCOMPARE(pref("Tolvo", "ActiveProfile"), QByteArray("Server"));
     QCOMPARE(section("Tolvo Profile Deck"), deck);
     QCOMPARE(section("Tolvo Profile Server"), server);
@@ -273,7 +276,7 @@ void TestProfilesWindow::switchBackAndForth()
     QCOMPARE(profiles().activeName(), QStringLiteral("Deck"));
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
-    QCOMPARE(pref("Tolvo Profile Deck", "OpenedINIFile"), deckFile.toUtf8());
+    QCOMPARE(pref("Tolvo Profile Deck", "OpenedINIFile"), QDir::toNativeSeparators(deckFile).toUtf8());
 }
 
 void TestProfilesWindow::renameAndDeleteTheActiveOne()
