@@ -307,8 +307,9 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
 // first byte changes, so a full disk leaves the file as it was; a later failure puts the old content back.
 // `expected` is the file as it was checked: the name is opened without following a link and must still be that
 // file, so that nobody who can write the folder gets the write redirected (to a file of root's, say) in between.
+// `setMode`, when given, is the mode the file takes before its first byte changes (a backup copy written in place).
 bool writeInPlace(const QByteArray& name, const QByteArray& content, const struct stat& expected, NewFileAccess access,
-                  QString* why)
+                  QString* why, const mode_t* setMode = nullptr)
 {
     // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a reader.
     constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
@@ -344,6 +345,13 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
             return false;
         }
         st.st_mode &= ~mode_t(07077);
+    }
+    if (setMode && (st.st_mode & 07777) != *setMode) {
+        if (::fchmod(fd.get(), *setMode) != 0) {
+            *why = describe(errno);
+            return false;
+        }
+        st.st_mode = (st.st_mode & ~mode_t(07777)) | *setMode;
     }
     QByteArray old;
     if (restorable) {
@@ -527,8 +535,17 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
             mode &= 0700;
     }
     TempFile temp;
-    if (const int err = createTemp(name, 0600, &temp))
+    if (const int err = createTemp(name, 0600, &temp)) {
+        // A folder where we may not create files (a shared game installation) can still hold a backup of our own from
+        // before: written in place, as long as the name is that plain file of ours and no link (never followed).
+        struct stat own;
+        if ((err == EACCES || err == EPERM) && ::lstat(name.constData(), &own) == 0 && S_ISREG(own.st_mode) &&
+            own.st_uid == ::geteuid() && own.st_nlink == 1) {
+            QString why;
+            return writeInPlace(name, content, own, NewFileAccess::Default, &why, &mode) || fail(why);
+        }
         return fail(describe(err));
+    }
     int err = 0;
     // The mode goes on our own descriptor before the first byte: umask does not narrow it, and it reaches nothing
     // but our file.

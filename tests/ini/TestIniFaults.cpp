@@ -248,6 +248,7 @@ private slots:
     void keepsOwnerAndGroupAsRoot();
     void readOnlyFileStaysReadOnlyForRoot();
     void anotherUsersFileKeepsItsOwner();
+    void backupInFolderWithoutCreateRights();
     void hardLinksAllSeeTheChange();
     void keepsExtendedAttributes();
     void fileMountedOverAnother();
@@ -529,6 +530,49 @@ void TestIniFaults::anotherUsersFileKeepsItsOwner()
 #else
     QSKIP("other users are POSIX");
 #endif
+}
+
+void TestIniFaults::backupInFolderWithoutCreateRights()
+{
+    // A shared game folder where the user owns the settings file and its backup but may create nothing: the backup
+    // used to be refused there, as no temporary file can be made beside it. Root ignores folder modes: run as nobody.
+    if (!isRoot())
+        QSKIP("needs a folder whose modes bind its user: run as root, which runs the write as nobody");
+    if (!otherUserExists())
+        QSKIP(kNoOtherUser);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QString file = dir.filePath(QStringLiteral("Varnok.ini"));
+    const QString backup = file + QStringLiteral(".bak");
+    const QString planted = dir.filePath(QStringLiteral("planted.ini.bak"));
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    writeBytes(file, "[s]\r\nk=new\r\n");
+    writeBytes(backup, "[s]\r\nk=old backup\r\n");
+    writeBytes(victim, "victim\n");
+    QVERIFY(::symlink("victim", QFile::encodeName(planted).constData()) == 0);
+    for (const QString& name : {file, backup, victim}) {
+        QVERIFY(::chown(QFile::encodeName(name).constData(), kNobody, kNogroup) == 0);
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), 0644) == 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
+    QVERIFY(::chown(folder.constData(), kNobody, kNogroup) == 0);
+    QVERIFY(::chmod(folder.constData(), 0555) == 0);
+    const QByteArray result = inChild(
+        [&] {
+            QString error;
+            QByteArray out = writeOwnFile(backup, "[s]\r\nk=new\r\n", file, &error) ? "ok" : error.toUtf8();
+            out += '|';
+            error.clear();
+            out += writeOwnFile(planted, "secret", file, &error) ? QByteArray("ok") : QByteArray("refused");
+            return out;
+        },
+        becomeNobody);
+    QVERIFY(::chmod(folder.constData(), 0700) == 0);
+    QCOMPARE(result, QByteArray("ok|refused"));
+    QCOMPARE(readBytes(backup), QByteArray("[s]\r\nk=new\r\n"));
+    QCOMPARE(statOf(backup).st_mode & 07777, mode_t(0640)); // the file's own mode, narrowed before the first byte
+    QCOMPARE(readBytes(victim), QByteArray("victim\n"));   // a planted link is never followed
+    QVERIFY(QFileInfo(planted).isSymLink());
 }
 
 void TestIniFaults::hardLinksAllSeeTheChange()
