@@ -15,7 +15,15 @@ inline constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 // Missing: nothing is there (or a symbolic link names a file not created yet). Failed, with the reason: something is
 // there and cannot be read, including anything that is not a regular file (a folder, a device, a FIFO, a socket),
 // which is refused before it is opened, and a loop of links.
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error = nullptr);
+//
+// A file that a writer is writing in place could be read half old, half new: a plain read waits (on Unix, by a shared
+// lock on the file itself) while a writer holds the file's lock, at most kReadLockWaitMs, and then fails saying that
+// another program is still writing the file, rather than read it torn or keep a window waiting longer. A read made
+// while the caller holds the file's FileWriteLock passes HeldByCaller: it would otherwise wait for itself.
+enum class ReadLock { Shared, HeldByCaller };
+inline constexpr int kReadLockWaitMs = 2000;
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error = nullptr,
+                         ReadLock lock = ReadLock::Shared);
 
 // Who may read a file that a write creates; an existing file keeps its own owner, group and mode, except a Secret
 // one: that file is the owner's alone before its first byte is written, whatever mode the file had before (a launcher

@@ -402,7 +402,7 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
 
 } // namespace
 
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error, ReadLock lock)
 {
     content->clear();
     const QByteArray name = QFile::encodeName(path);
@@ -431,6 +431,27 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         setError(error, cannotRead(path, S_ISREG(st.st_mode) ? describe(errno) : notRegular(st.st_mode)));
         return ReadStatus::Failed;
+    }
+    // Writers lock the file itself (FileWriteLock) while they write it, in place among others. The shared lock is
+    // given back with the descriptor; the size is taken again below, once the writer is done.
+    if (lock == ReadLock::Shared) {
+        QDeadlineTimer deadline(kReadLockWaitMs);
+        int pause = 1;
+        while (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break; // a file system without locks: read as before
+            if (deadline.hasExpired()) {
+                setError(error, cannotRead(path, QStringLiteral("another program is still writing it (it holds a "
+                                                                "lock on the file)")));
+                return ReadStatus::Failed;
+            }
+            QThread::msleep(static_cast<unsigned long>(pause));
+            pause = qMin(pause * 2, 20);
+        }
+        if (::fstat(fd.get(), &st) != 0) {
+            setError(error, cannotRead(path, describe(errno)));
+            return ReadStatus::Failed;
+        }
     }
     auto tooLarge = [&] {
         setError(error, cannotRead(path, QStringLiteral("the file is too large")));

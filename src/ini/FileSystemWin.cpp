@@ -24,7 +24,7 @@ QString finalTarget(const QString& path)
 
 } // namespace
 
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error, ReadLock)
 {
     content->clear();
     const QFileInfo info(path);

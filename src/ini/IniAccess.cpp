@@ -82,7 +82,7 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
         return IniResult::busy(error);
     QByteArray content;
     IniFile ini(form);
-    switch (readWholeFile(path, &content, &error)) {
+    switch (readWholeFile(path, &content, &error, ReadLock::HeldByCaller)) {
     case ReadStatus::Ok:
         ini = IniFile::fromBytes(content, form);
         break;
@@ -168,7 +168,7 @@ IniResult IniBatch::commit(int lockTimeoutMs)
         return IniResult::busy(error);
     if (!m_replaced) {
         QByteArray now;
-        const ReadStatus status = readWholeFile(m_path, &now, &error);
+        const ReadStatus status = readWholeFile(m_path, &now, &error, ReadLock::HeldByCaller);
         if (status == ReadStatus::Failed)
             return IniResult::failed(error);
         const bool exists = status == ReadStatus::Ok;

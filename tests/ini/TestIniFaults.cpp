@@ -272,6 +272,7 @@ private slots:
     void batchKeepsItsWritesAfterAFailedCommit();
     void staleLockIsTakenOver();
     void heldLockTimesOut();
+    void readersWaitForAWriter();
     void concurrentWritersLoseNothing();
     void writersThroughTwoHardLinks();
     void writersWithoutALockFile();
@@ -1141,6 +1142,34 @@ void TestIniFaults::heldLockTimesOut()
     FileWriteLock nowhere(dir.filePath(QStringLiteral("no/such/folder.ini")));
     QVERIFY(nowhere.acquire(&error, 200));
     QVERIFY(!nowhere.isLocked());
+}
+
+void TestIniFaults::readersWaitForAWriter()
+{
+    // A writer in the middle of an in-place write holds the file's lock: a plain read used to go ahead and could see
+    // the file half written. It waits, and when the writer does not finish, says so instead of reading.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    {
+        FileWriteLock holder(file);
+        QString error;
+        QVERIFY(holder.acquire(&error));
+        QVERIFY(holder.isLocked());
+        QCOMPARE(ReadIniValue("s", "k", file, EightBit::Utf8, &error), QByteArray());
+        QVERIFY2(error.contains(QStringLiteral("another program is still writing it")), qPrintable(error));
+        const Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("another program is still writing it"), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+        // The holder's own read does not wait for itself.
+        QByteArray content;
+        QCOMPARE(readWholeFile(file, &content, &error, ReadLock::HeldByCaller), ReadStatus::Ok);
+        QCOMPARE(content, QByteArray("[s]\r\nk=v\r\n"));
+    }
+    QString error;
+    QCOMPARE(ReadIniValue("s", "k", file, EightBit::Utf8, &error), QByteArray("v"));
+    QVERIFY(error.isEmpty());
 }
 
 namespace {
