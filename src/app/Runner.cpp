@@ -2,6 +2,7 @@
 
 #include "app/BatchExport.h"
 #include "ini/IniAccess.h"
+#include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ QStringList runnerKeys()
 
 RunnerSettings readRunnerSettings(const PreferenceStore& store)
 {
-    const IniBatch batch(store.file());
+    const IniBatch batch(store.file(), EightBit::Utf8, PendingPreferenceWrites::readLock());
     const auto read = [&](const char* key) { return QString::fromUtf8(batch.read(store.section(), key)); };
     return {read(kWineCommandKey), read(kWinePrefixKey), read(kLaunchEnvironmentKey), read(kLaunchWrapperKey)};
 }

@@ -19,8 +19,10 @@ inline constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 // A file that a writer is writing in place could be read half old, half new: a plain read waits (on Unix, by a shared
 // lock on the file itself) while a writer holds the file's lock, at most kReadLockWaitMs, and then fails saying that
 // another program is still writing the file, rather than read it torn or keep a window waiting longer. A read made
-// while the caller holds the file's FileWriteLock passes HeldByCaller: it would otherwise wait for itself.
-enum class ReadLock { Shared, HeldByCaller };
+// while the caller holds the file's FileWriteLock passes HeldByCaller: it would otherwise wait for itself. None reads
+// without the lock: for the window's own preference file, which must not keep the window waiting, is written in place
+// only in the rare cases below, and whose writes read it again under the lock before they change it.
+enum class ReadLock { Shared, HeldByCaller, None };
 inline constexpr int kReadLockWaitMs = 2000;
 ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error = nullptr,
                          ReadLock lock = ReadLock::Shared);

@@ -98,9 +98,10 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
     return saved.ok() ? result : saved;
 }
 
-IniBatch::IniBatch(const QString& file, EightBit form) : m_path(resolveIniPath(file)), m_form(form), m_file(form)
+IniBatch::IniBatch(const QString& file, EightBit form, ReadLock lock)
+    : m_path(resolveIniPath(file)), m_form(form), m_file(form)
 {
-    switch (readWholeFile(m_path, &m_onDisk, &m_loadError)) {
+    switch (readWholeFile(m_path, &m_onDisk, &m_loadError, lock)) {
     case ReadStatus::Ok:
         m_file = IniFile::fromBytes(m_onDisk, form);
         m_existed = true;

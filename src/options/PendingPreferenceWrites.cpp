@@ -66,7 +66,7 @@ IniResult PendingPreferenceWrites::write(const QString& file, const QList<Prefer
             const PreferenceWrite& w = writes.first();
             result = WriteIniValue(w.section, w.key, w.value, file, EightBit::Utf8, 0);
         } else {
-            IniBatch batch(file);
+            IniBatch batch(file, EightBit::Utf8, ReadLock::None);
             for (const PreferenceWrite& w : std::as_const(writes)) {
                 if (result.ok())
                     result = batch.write(w.section, w.key, w.value);
@@ -101,7 +101,7 @@ bool PendingPreferenceWrites::flush(QString* error, int timeoutMs)
 {
     while (!m_kept.isEmpty()) {
         const QString file = m_kept.first().file;
-        IniBatch batch(file);
+        IniBatch batch(file, EightBit::Utf8, ReadLock::None);
         IniResult result;
         for (const Kept& k : std::as_const(m_kept)) {
             if (k.file == file && result.ok())

@@ -31,6 +31,9 @@ public:
     ~PendingPreferenceWrites() override;
 
     static PendingPreferenceWrites* active();
+    // How the preference file is read: without waiting for another program's lock while a queue is active (the
+    // window must not freeze; every write reads the file again under the lock), else as any file is.
+    static ReadLock readLock() { return active() ? ReadLock::None : ReadLock::Shared; }
     void activate();
 
     // Written at once when the lock is free and nothing is kept for that file; else kept (Busy, with the reason).

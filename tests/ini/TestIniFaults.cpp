@@ -572,7 +572,7 @@ void TestIniFaults::backupInFolderWithoutCreateRights()
     QCOMPARE(result, QByteArray("ok|refused"));
     QCOMPARE(readBytes(backup), QByteArray("[s]\r\nk=new\r\n"));
     QCOMPARE(statOf(backup).st_mode & 07777, mode_t(0640)); // the file's own mode, narrowed before the first byte
-    QCOMPARE(readBytes(victim), QByteArray("victim\n"));   // a planted link is never followed
+    QCOMPARE(readBytes(victim), QByteArray("victim\n"));    // a planted link is never followed
     QVERIFY(QFileInfo(planted).isSymLink());
 }
 
