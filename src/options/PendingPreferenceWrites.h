@@ -50,7 +50,8 @@ public:
     std::optional<QByteArray> kept(const QString& file, const QByteArray& section, const QByteArray& key) const;
     bool isBusy() const { return !m_kept.isEmpty(); }
 
-    // Writes what is kept, waiting for the lock up to `timeoutMs`: true when nothing is left; else `error` says why.
+    // Writes what is kept, waiting for the lock up to `timeoutMs`: true when nothing is left (a write that failed for
+    // another reason than the lock is given up and reported by failed()); else `error` says why.
     bool flush(QString* error, int timeoutMs);
     // Forgets what is kept, once the user has been told that it could not be stored.
     void discard();
@@ -61,6 +62,9 @@ public:
 signals:
     // The preference file is held by another program (true), or every kept write is stored (false).
     void busyChanged(bool busy);
+    // Kept writes were given up for a reason other than the lock (a full disk, a file that cannot be read), which no
+    // retry mends: `reason` says why. Nobody connected: a warning on the console.
+    void failed(const QString& reason);
 
 private:
     struct Kept {
