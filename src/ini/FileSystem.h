@@ -70,6 +70,12 @@ bool restrictToOwner(const QString& path, QString* error = nullptr);
 // descriptor), after the lock file: the lock file goes by name, but two hard-link names are one file, and a folder
 // where no lock file can be made still has the file. The holder removes the temporary files of that name that a
 // writer killed mid-save left behind. Elsewhere the lock is a QLockFile, by name only.
+
+// Removes the temporary files of `path` (its name as given, no link followed) that a writer killed mid-save left
+// behind; only files of ours, named exactly as the writers name them, go. Only while holding the lock under which
+// every write of `path` is made (a backup's: the lock of the file it copies). Nothing on Windows.
+void removeStaleTemporaries(const QString& path);
+
 // How long a writer waits for another to release a file's lock before it gives up.
 inline constexpr int kLockWaitMs = 10000;
 

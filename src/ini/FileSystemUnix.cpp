@@ -594,7 +594,7 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // Removes what writers killed between creating their temporary file and the rename left behind: the regular files of
 // ours named exactly as the temporary files of `target` are. Only the holder of the lock may do it, as no one else
 // writes that file meanwhile. A name cut short for its temporary files might share them with another file: left alone.
-void removeStaleTemps(const QByteArray& target)
+void removeStaleTempsOf(const QByteArray& target)
 {
     bool cut = false;
     const QByteArray prefix = '.' + tempBase(target, &cut) + ".tolvo-";
@@ -608,9 +608,11 @@ void removeStaleTemps(const QByteArray& target)
         const QByteArray entryName(entry->d_name);
         if (!entryName.startsWith(prefix) || entryName.size() == prefix.size())
             continue;
+        // Exactly as createTemp makes them: a 64-bit number in base 36, lower case, without leading zeros.
         const QByteArray suffix = entryName.mid(prefix.size());
-        const bool ours = std::all_of(suffix.begin(), suffix.end(),
-                                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+        bool number = false;
+        const qulonglong value = suffix.toULongLong(&number, 36);
+        const bool ours = number && QByteArray::number(value, 36) == suffix;
         struct stat st;
         if (ours && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == ::geteuid())
@@ -620,6 +622,11 @@ void removeStaleTemps(const QByteArray& target)
 }
 
 } // namespace
+
+void removeStaleTemporaries(const QString& path)
+{
+    removeStaleTempsOf(QFile::encodeName(path));
+}
 
 FileWriteLock::FileWriteLock(const QString& path)
 {
@@ -722,6 +729,6 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
             return giveUp();
     }
     if (isLocked())
-        removeStaleTemps(target);
+        removeStaleTempsOf(target);
     return true;
 }

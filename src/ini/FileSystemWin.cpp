@@ -55,6 +55,8 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     return ReadStatus::Ok;
 }
 
+void removeStaleTemporaries(const QString&) {}
+
 bool restrictToOwner(const QString&, QString*)
 {
     return true;

@@ -1369,13 +1369,15 @@ void TestIniFaults::staleTemporaryFilesAreRemoved()
     const QString file = dir.filePath(QStringLiteral("s.ini"));
     writeBytes(file, "[s]\r\nk=v\r\n");
     const QStringList stale = {QStringLiteral(".s.ini.tolvo-1x9zq"), QStringLiteral(".s.ini.tolvo-0")};
-    const QStringList kept = {QStringLiteral(".other.ini.tolvo-1x9zq"), // another file's
-                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"), // not the pattern
-                              QStringLiteral(".s.ini.tolvo-"),          // nor this
-                              QStringLiteral(".s.ini.tolvo-link")};     // a link, not a file
-    for (const QString& name : stale + kept.mid(0, 3))
+    const QStringList kept = {QStringLiteral(".other.ini.tolvo-1x9zq"),      // another file's
+                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"),      // not the pattern
+                              QStringLiteral(".s.ini.tolvo-"),               // nor this
+                              QStringLiteral(".s.ini.tolvo-01x9zq"),         // a leading zero: not a name of ours
+                              QStringLiteral(".s.ini.tolvo-zzzzzzzzzzzzzz"), // beyond 64 bits
+                              QStringLiteral(".s.ini.tolvo-link")};          // a link, not a file
+    for (const QString& name : stale + kept.mid(0, 5))
         writeBytes(dir.filePath(name), "[s]\r\nk=old copy\r\n");
-    QVERIFY(QFile::link(file, dir.filePath(kept[3])));
+    QVERIFY(QFile::link(file, dir.filePath(kept[5])));
     QStringList expected = kept + QStringList{QStringLiteral("s.ini")};
     if (isRoot()) {
         // Another user's file of that name is not ours to remove.
