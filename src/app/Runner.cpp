@@ -200,7 +200,10 @@ QString winePrefixHolding(const QString& path)
         QString folder = QDir::cleanPath(QFileInfo(start).absoluteFilePath());
         while (true) {
             const QFileInfo info(folder);
-            if (info.fileName().compare(QStringLiteral("drive_c"), Qt::CaseInsensitive) == 0)
+            // A copy of a game kept in a folder named drive_c (a backup) is no prefix: wine would build one there.
+            if (info.fileName().compare(QStringLiteral("drive_c"), Qt::CaseInsensitive) == 0 &&
+                (QFileInfo::exists(info.path() + QStringLiteral("/system.reg")) ||
+                 QFileInfo(info.path() + QStringLiteral("/dosdevices")).isDir()))
                 return info.path();
             const QString parent = info.path();
             if (parent == folder || info.fileName().isEmpty())

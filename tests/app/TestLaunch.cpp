@@ -88,6 +88,7 @@ private slots:
     void runnerText_data();
     void runnerText();
     void runnerPrograms();
+    void prefixNeedsItsRegistry();
     void prefixFolderAndRunner_data();
     void prefixFolderAndRunner();
     void scriptFromAnotherFolder();
@@ -142,6 +143,7 @@ QString TestLaunch::gameInPrefix()
     [&] {
         QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
         writeBytes(folder + QStringLiteral("System/Varnok.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
+        writeBytes(m_dir->filePath(QStringLiteral("Games/var nok/system.reg")), "WINE REGISTRY Version 2\n");
     }();
     return folder;
 }
@@ -484,6 +486,22 @@ void TestLaunch::runnerPrograms()
     QVERIFY2(plan.runnerProblem.contains(QStringLiteral("give a full path")), qPrintable(plan.runnerProblem));
     plan = planRun(line, m_folder, {QStringLiteral("wine-9/bin/wine"), QString(), QString(), QString()}, Host::Unix);
     QVERIFY2(plan.runnerProblem.contains(QStringLiteral("give a full path")), qPrintable(plan.runnerProblem));
+}
+
+void TestLaunch::prefixNeedsItsRegistry()
+{
+    // A copy of the game kept in a folder named drive_c is no prefix: wine would build a new one around it.
+    const QString backup = m_dir->filePath(QStringLiteral("backup"));
+    const QString game = backup + QStringLiteral("/drive_c/Varnok/System/Varnok.exe");
+    QVERIFY(QDir().mkpath(backup + QStringLiteral("/drive_c/Varnok/System")));
+    QCOMPARE(winePrefixHolding(game), QString());
+    // Inside a real prefix, the copy belongs to that one.
+    const QString outer = m_dir->filePath(QStringLiteral("prefix"));
+    QVERIFY(QDir().mkpath(outer + QStringLiteral("/dosdevices")));
+    QVERIFY(QDir().mkpath(outer + QStringLiteral("/drive_c/backup/drive_c/Varnok")));
+    QCOMPARE(winePrefixHolding(outer + QStringLiteral("/drive_c/backup/drive_c/Varnok/System/Varnok.exe")), outer);
+    writeBytes(backup + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
+    QCOMPARE(winePrefixHolding(game), QDir::cleanPath(backup));
 }
 
 void TestLaunch::prefixFolderAndRunner_data()

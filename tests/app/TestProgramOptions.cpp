@@ -439,6 +439,7 @@ void TestProgramOptions::execThroughWrapperAndWine()
     const QString prefix = games.filePath(QStringLiteral("Games/var nok"));
     const QString folder = prefix + QStringLiteral("/drive_c/Varnok/");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    writeBytes(prefix + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
     const QString game = folder + QStringLiteral("System/Varnok.exe");
     writeBytes(game, QByteArray("MZ\x90\0", 4));
     const QString bin = games.filePath(QStringLiteral("bin"));
