@@ -191,9 +191,15 @@ LaunchPlan storedPlan(const PreferenceStore& store, SecretStore* secrets, bool s
     return planRun(composeCommandLine(options, folder), folder, readRunnerSettings(store));
 }
 
-void printLaunch(const PreferenceStore& store, bool showPassword, SecretStore* secrets)
+// A runner setting that cannot be read (edited by hand) stops the launch: the command printed without it would not
+// be the one a launch runs.
+int printLaunch(const PreferenceStore& store, bool showPassword, SecretStore* secrets)
 {
-    print(stdout, shellCommand(storedPlan(store, secrets, showPassword)) + u'\n');
+    const LaunchPlan plan = storedPlan(store, secrets, showPassword);
+    if (!plan.runnerProblem.isEmpty())
+        return fail(Refused, plan.runnerProblem);
+    print(stdout, shellCommand(plan) + u'\n');
+    return Done;
 }
 
 enum class Start { Detached, Exec };
@@ -363,8 +369,10 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     }
     if (parser.isSet(printOption))
         printCommandLine(store, parser.isSet(showPasswordOption), secrets);
-    if (parser.isSet(printLaunchOption))
-        printLaunch(store, parser.isSet(showPasswordOption), secrets);
+    if (parser.isSet(printLaunchOption)) {
+        if (const int status = printLaunch(store, parser.isSet(showPasswordOption), secrets); status != Done)
+            return status;
+    }
     if (parser.isSet(launchOption))
         return launchGame(store, secrets, Start::Detached);
     if (parser.isSet(execOption))

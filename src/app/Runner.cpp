@@ -2,6 +2,7 @@
 
 #include "app/BatchExport.h"
 #include "ini/IniAccess.h"
+#include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 
 #include <QDir>
@@ -42,6 +43,28 @@ QString expandedHome(const QString& path)
     return path;
 }
 
+// A program named by a relative path with a folder in it ("bin/wrap") is found neither in PATH nor reliably from
+// the folder the game starts in: the reason, or the empty text for a bare name, a full path or one below "~/".
+QString relativeProgramProblem(const QString& program)
+{
+    if (!program.contains(u'/') || program.startsWith(u'/') || program.startsWith(QStringLiteral("~/")))
+        return {};
+    return QStringLiteral("'%1' is a relative path: give a full path (or ~/...), or a bare name found in PATH")
+        .arg(program);
+}
+
+// The wrapper's words, its program with "~/" expanded; nullopt, with the reason, when they cannot be used.
+std::optional<QStringList> wrapperWords(const QString& text, QString* error)
+{
+    std::optional<QStringList> words = splitCommandWords(text, error);
+    if (!words || words->isEmpty())
+        return words;
+    if (const QString why = relativeProgramProblem(words->first()); !why.isEmpty())
+        return refuse<QStringList>(error, why);
+    words->first() = expandedHome(words->first());
+    return words;
+}
+
 } // namespace
 
 QStringList runnerKeys()
@@ -52,7 +75,7 @@ QStringList runnerKeys()
 
 RunnerSettings readRunnerSettings(const PreferenceStore& store)
 {
-    const IniBatch batch(store.file());
+    const IniBatch batch(store.file(), EightBit::Utf8, PendingPreferenceWrites::readLock());
     const auto read = [&](const char* key) { return QString::fromUtf8(batch.read(store.section(), key)); };
     return {read(kWineCommandKey), read(kWinePrefixKey), read(kLaunchEnvironmentKey), read(kLaunchWrapperKey)};
 }
@@ -62,7 +85,11 @@ std::optional<QString> runnerValueProblem(const QString& key, const QString& val
     QString error;
     if (key == QLatin1StringView(kLaunchEnvironmentKey) && !parseEnvironment(value, &error))
         return QStringLiteral("%1: %2").arg(key, error);
-    if (key == QLatin1StringView(kLaunchWrapperKey) && !splitCommandWords(value, &error))
+    if (key == QLatin1StringView(kLaunchWrapperKey) && !wrapperWords(value, &error))
+        return QStringLiteral("%1: %2").arg(key, error);
+    if (key == QLatin1StringView(kWineCommandKey))
+        error = relativeProgramProblem(value.trimmed());
+    if (!error.isEmpty())
         return QStringLiteral("%1: %2").arg(key, error);
     return std::nullopt;
 }
@@ -173,7 +200,10 @@ QString winePrefixHolding(const QString& path)
         QString folder = QDir::cleanPath(QFileInfo(start).absoluteFilePath());
         while (true) {
             const QFileInfo info(folder);
-            if (info.fileName().compare(QStringLiteral("drive_c"), Qt::CaseInsensitive) == 0)
+            // A copy of a game kept in a folder named drive_c (a backup) is no prefix: wine would build one there.
+            if (info.fileName().compare(QStringLiteral("drive_c"), Qt::CaseInsensitive) == 0 &&
+                (QFileInfo::exists(info.path() + QStringLiteral("/system.reg")) ||
+                 QFileInfo(info.path() + QStringLiteral("/dosdevices")).isDir()))
                 return info.path();
             const QString parent = info.path();
             if (parent == folder || info.fileName().isEmpty())
@@ -196,7 +226,7 @@ void applyRunner(LaunchPlan& plan, const RunnerSettings& runner)
     if (plan.host == Host::Windows)
         return;
     QString error;
-    const std::optional<QStringList> wrapper = splitCommandWords(runner.wrapper, &error);
+    const std::optional<QStringList> wrapper = wrapperWords(runner.wrapper, &error);
     if (!wrapper) {
         plan.runnerProblem =
             QStringLiteral("The wrapper command cannot be read: %1. Change it under Options, Runner.").arg(error);
@@ -206,6 +236,11 @@ void applyRunner(LaunchPlan& plan, const RunnerSettings& runner)
     if (!variables) {
         plan.runnerProblem =
             QStringLiteral("The launch environment cannot be read: %1. Change it under Options, Runner.").arg(error);
+        return;
+    }
+    if (const QString why = relativeProgramProblem(runner.wineCommand.trimmed()); plan.throughWine && !why.isEmpty()) {
+        plan.runnerProblem =
+            QStringLiteral("The wine command cannot be used: %1. Change it under Options, Runner.").arg(why);
         return;
     }
     plan.wrapper = *wrapper;

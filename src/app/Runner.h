@@ -43,8 +43,8 @@ std::optional<QList<EnvironmentVariable>> parseEnvironment(const QString& text, 
 // reason in `error`.
 std::optional<QStringList> splitCommandWords(const QString& text, QString* error = nullptr);
 
-// The Wine prefix that holds `path`: the folder above the nearest "drive_c" among its folders (letter case ignored).
-// Empty when the path lies in no prefix.
+// The Wine prefix that holds `path`: the folder above the nearest "drive_c" among its folders (letter case ignored)
+// that has system.reg or dosdevices beside it, as a prefix has. Empty when the path lies in no prefix.
 QString winePrefixHolding(const QString& path);
 
 // The plan of planLaunch() completed with the runner settings: the wine command, WINEPREFIX (the configured prefix,

@@ -141,8 +141,16 @@ bool keepBackup(const QString& target, const QString& gameFolder, QString* error
     // A folder cannot be saved into; the save itself says so.
     if (isGameSettingsFile(gameFolder, target) || QFileInfo(target).isDir())
         return true;
+    // Under the file's own lock (a lock of the backup's name would follow a planted link and make a lock file beside
+    // its target): no other save copies the file meanwhile, so the temporary copies that a save killed mid-way left
+    // (the administrator passwords among them) can go.
+    FileWriteLock lock(target);
+    if (!lock.acquire(error))
+        return false;
+    if (lock.isLocked())
+        removeStaleTemporaries(backupPath(target));
     QByteArray content;
-    switch (readWholeFile(target, &content, error)) {
+    switch (readWholeFile(target, &content, error, ReadLock::HeldByCaller)) {
     case ReadStatus::Missing:
         return true;
     case ReadStatus::Failed:

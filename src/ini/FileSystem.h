@@ -15,7 +15,17 @@ inline constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 // Missing: nothing is there (or a symbolic link names a file not created yet). Failed, with the reason: something is
 // there and cannot be read, including anything that is not a regular file (a folder, a device, a FIFO, a socket),
 // which is refused before it is opened, and a loop of links.
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error = nullptr);
+//
+// A file that a writer is writing in place could be read half old, half new: a plain read waits (on Unix, by a shared
+// lock on the file itself) while a writer holds the file's lock, at most kReadLockWaitMs, and then fails saying that
+// another program is still writing the file, rather than read it torn or keep a window waiting longer. A read made
+// while the caller holds the file's FileWriteLock passes HeldByCaller: it would otherwise wait for itself. None reads
+// without the lock: for the window's own preference file, which must not keep the window waiting, is written in place
+// only in the rare cases below, and whose writes read it again under the lock before they change it.
+enum class ReadLock { Shared, HeldByCaller, None };
+inline constexpr int kReadLockWaitMs = 2000;
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error = nullptr,
+                         ReadLock lock = ReadLock::Shared);
 
 // Who may read a file that a write creates; an existing file keeps its own owner, group and mode, except a Secret
 // one: that file is the owner's alone before its first byte is written, whatever mode the file had before (a launcher
@@ -60,6 +70,12 @@ bool restrictToOwner(const QString& path, QString* error = nullptr);
 // descriptor), after the lock file: the lock file goes by name, but two hard-link names are one file, and a folder
 // where no lock file can be made still has the file. The holder removes the temporary files of that name that a
 // writer killed mid-save left behind. Elsewhere the lock is a QLockFile, by name only.
+
+// Removes the temporary files of `path` (its name as given, no link followed) that a writer killed mid-save left
+// behind; only files of ours, named exactly as the writers name them, go. Only while holding the lock under which
+// every write of `path` is made (a backup's: the lock of the file it copies). Nothing on Windows.
+void removeStaleTemporaries(const QString& path);
+
 // How long a writer waits for another to release a file's lock before it gives up.
 inline constexpr int kLockWaitMs = 10000;
 

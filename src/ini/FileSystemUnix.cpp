@@ -307,8 +307,9 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
 // first byte changes, so a full disk leaves the file as it was; a later failure puts the old content back.
 // `expected` is the file as it was checked: the name is opened without following a link and must still be that
 // file, so that nobody who can write the folder gets the write redirected (to a file of root's, say) in between.
+// `setMode`, when given, is the mode the file takes before its first byte changes (a backup copy written in place).
 bool writeInPlace(const QByteArray& name, const QByteArray& content, const struct stat& expected, NewFileAccess access,
-                  QString* why)
+                  QString* why, const mode_t* setMode = nullptr)
 {
     // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a reader.
     constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
@@ -344,6 +345,13 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
             return false;
         }
         st.st_mode &= ~mode_t(07077);
+    }
+    if (setMode && (st.st_mode & 07777) != *setMode) {
+        if (::fchmod(fd.get(), *setMode) != 0) {
+            *why = describe(errno);
+            return false;
+        }
+        st.st_mode = (st.st_mode & ~mode_t(07777)) | *setMode;
     }
     QByteArray old;
     if (restorable) {
@@ -394,7 +402,7 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
 
 } // namespace
 
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error, ReadLock lock)
 {
     content->clear();
     const QByteArray name = QFile::encodeName(path);
@@ -423,6 +431,27 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         setError(error, cannotRead(path, S_ISREG(st.st_mode) ? describe(errno) : notRegular(st.st_mode)));
         return ReadStatus::Failed;
+    }
+    // Writers lock the file itself (FileWriteLock) while they write it, in place among others. The shared lock is
+    // given back with the descriptor; the size is taken again below, once the writer is done.
+    if (lock == ReadLock::Shared) {
+        QDeadlineTimer deadline(kReadLockWaitMs);
+        int pause = 1;
+        while (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break; // a file system without locks: read as before
+            if (deadline.hasExpired()) {
+                setError(error, cannotRead(path, QStringLiteral("another program is still writing it (it holds a "
+                                                                "lock on the file)")));
+                return ReadStatus::Failed;
+            }
+            QThread::msleep(static_cast<unsigned long>(pause));
+            pause = qMin(pause * 2, 20);
+        }
+        if (::fstat(fd.get(), &st) != 0) {
+            setError(error, cannotRead(path, describe(errno)));
+            return ReadStatus::Failed;
+        }
     }
     auto tooLarge = [&] {
         setError(error, cannotRead(path, QStringLiteral("the file is too large")));
@@ -527,8 +556,17 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
             mode &= 0700;
     }
     TempFile temp;
-    if (const int err = createTemp(name, 0600, &temp))
+    if (const int err = createTemp(name, 0600, &temp)) {
+        // A folder where we may not create files (a shared game installation) can still hold a backup of our own from
+        // before: written in place, as long as the name is that plain file of ours and no link (never followed).
+        struct stat own;
+        if ((err == EACCES || err == EPERM) && ::lstat(name.constData(), &own) == 0 && S_ISREG(own.st_mode) &&
+            own.st_uid == ::geteuid() && own.st_nlink == 1) {
+            QString why;
+            return writeInPlace(name, content, own, NewFileAccess::Default, &why, &mode) || fail(why);
+        }
         return fail(describe(err));
+    }
     int err = 0;
     // The mode goes on our own descriptor before the first byte: umask does not narrow it, and it reaches nothing
     // but our file.
@@ -556,7 +594,7 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // Removes what writers killed between creating their temporary file and the rename left behind: the regular files of
 // ours named exactly as the temporary files of `target` are. Only the holder of the lock may do it, as no one else
 // writes that file meanwhile. A name cut short for its temporary files might share them with another file: left alone.
-void removeStaleTemps(const QByteArray& target)
+void removeStaleTempsOf(const QByteArray& target)
 {
     bool cut = false;
     const QByteArray prefix = '.' + tempBase(target, &cut) + ".tolvo-";
@@ -570,9 +608,11 @@ void removeStaleTemps(const QByteArray& target)
         const QByteArray entryName(entry->d_name);
         if (!entryName.startsWith(prefix) || entryName.size() == prefix.size())
             continue;
+        // Exactly as createTemp makes them: a 64-bit number in base 36, lower case, without leading zeros.
         const QByteArray suffix = entryName.mid(prefix.size());
-        const bool ours = std::all_of(suffix.begin(), suffix.end(),
-                                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+        bool number = false;
+        const qulonglong value = suffix.toULongLong(&number, 36);
+        const bool ours = number && QByteArray::number(value, 36) == suffix;
         struct stat st;
         if (ours && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == ::geteuid())
@@ -582,6 +622,11 @@ void removeStaleTemps(const QByteArray& target)
 }
 
 } // namespace
+
+void removeStaleTemporaries(const QString& path)
+{
+    removeStaleTempsOf(QFile::encodeName(path));
+}
 
 FileWriteLock::FileWriteLock(const QString& path)
 {
@@ -684,6 +729,6 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
             return giveUp();
     }
     if (isLocked())
-        removeStaleTemps(target);
+        removeStaleTempsOf(target);
     return true;
 }

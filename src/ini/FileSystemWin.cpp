@@ -24,7 +24,7 @@ QString finalTarget(const QString& path)
 
 } // namespace
 
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error)
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error, ReadLock)
 {
     content->clear();
     const QFileInfo info(path);
@@ -54,6 +54,8 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     }
     return ReadStatus::Ok;
 }
+
+void removeStaleTemporaries(const QString&) {}
 
 bool restrictToOwner(const QString&, QString*)
 {

@@ -82,7 +82,7 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
         return IniResult::busy(error);
     QByteArray content;
     IniFile ini(form);
-    switch (readWholeFile(path, &content, &error)) {
+    switch (readWholeFile(path, &content, &error, ReadLock::HeldByCaller)) {
     case ReadStatus::Ok:
         ini = IniFile::fromBytes(content, form);
         break;
@@ -98,9 +98,10 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
     return saved.ok() ? result : saved;
 }
 
-IniBatch::IniBatch(const QString& file, EightBit form) : m_path(resolveIniPath(file)), m_form(form), m_file(form)
+IniBatch::IniBatch(const QString& file, EightBit form, ReadLock lock)
+    : m_path(resolveIniPath(file)), m_form(form), m_file(form)
 {
-    switch (readWholeFile(m_path, &m_onDisk, &m_loadError)) {
+    switch (readWholeFile(m_path, &m_onDisk, &m_loadError, lock)) {
     case ReadStatus::Ok:
         m_file = IniFile::fromBytes(m_onDisk, form);
         m_existed = true;
@@ -168,7 +169,7 @@ IniResult IniBatch::commit(int lockTimeoutMs)
         return IniResult::busy(error);
     if (!m_replaced) {
         QByteArray now;
-        const ReadStatus status = readWholeFile(m_path, &now, &error);
+        const ReadStatus status = readWholeFile(m_path, &now, &error, ReadLock::HeldByCaller);
         if (status == ReadStatus::Failed)
             return IniResult::failed(error);
         const bool exists = status == ReadStatus::Ok;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ini/FileSystem.h"
 #include "ini/IniFile.h"
 
 #include <QByteArray>
@@ -38,7 +39,8 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
 // WriteIniValue would have been (unless replaceContent set the content: then it replaces the file as it is).
 class IniBatch {
 public:
-    explicit IniBatch(const QString& file, EightBit form = EightBit::Utf8);
+    // `lock`: how the file is read (readWholeFile); commit() reads it again under the write lock in any case.
+    explicit IniBatch(const QString& file, EightBit form = EightBit::Utf8, ReadLock lock = ReadLock::Shared);
 
     // Starts from other content than the file's own (the copy step of a settings save); the target stays `file`.
     void replaceContent(const QByteArray& content);

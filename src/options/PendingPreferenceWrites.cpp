@@ -4,6 +4,8 @@
 #include "options/PreferenceStore.h"
 #include "options/Profiles.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 namespace {
@@ -66,7 +68,7 @@ IniResult PendingPreferenceWrites::write(const QString& file, const QList<Prefer
             const PreferenceWrite& w = writes.first();
             result = WriteIniValue(w.section, w.key, w.value, file, EightBit::Utf8, 0);
         } else {
-            IniBatch batch(file);
+            IniBatch batch(file, EightBit::Utf8, ReadLock::None);
             for (const PreferenceWrite& w : std::as_const(writes)) {
                 if (result.ok())
                     result = batch.write(w.section, w.key, w.value);
@@ -101,11 +103,17 @@ bool PendingPreferenceWrites::flush(QString* error, int timeoutMs)
 {
     while (!m_kept.isEmpty()) {
         const QString file = m_kept.first().file;
-        IniBatch batch(file);
+        IniBatch batch(file, EightBit::Utf8, ReadLock::None);
         IniResult result;
         for (const Kept& k : std::as_const(m_kept)) {
-            if (k.file == file && result.ok())
-                result = batch.write(k.section, k.key, k.value);
+            if (k.file != file || !result.ok())
+                continue;
+            const IniResult one = batch.write(k.section, k.key, k.value);
+            // A value the file refuses (checked when it was kept, so hardly ever) is left out alone; the others go in.
+            if (one.status == IniResult::Refused)
+                qWarning("%s", qPrintable(one.message));
+            else
+                result = one;
         }
         if (result.ok())
             result = batch.commit(timeoutMs);
@@ -115,10 +123,15 @@ bool PendingPreferenceWrites::flush(QString* error, int timeoutMs)
             return false;
         }
         // Stored, or failed for another reason (a full disk, a read-only file), which no retry mends: a direct
-        // write would have failed the same way.
-        if (!result.ok())
-            qWarning("%s", qPrintable(result.message));
+        // write would have failed the same way, and the user is told so, as a direct write would tell.
         m_kept.removeIf([&](const Kept& k) { return k.file == file; });
+        // Told after the values are gone: a prompt runs the event loop, and the retry must not find them again.
+        if (!result.ok()) {
+            if (isSignalConnected(QMetaMethod::fromSignal(&PendingPreferenceWrites::failed)))
+                emit failed(result.message);
+            else
+                qWarning("%s", qPrintable(result.message));
+        }
     }
     m_retry.stop();
     setBusy(false);

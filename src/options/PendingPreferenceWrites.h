@@ -31,6 +31,9 @@ public:
     ~PendingPreferenceWrites() override;
 
     static PendingPreferenceWrites* active();
+    // How the preference file is read: without waiting for another program's lock while a queue is active (the
+    // window must not freeze; every write reads the file again under the lock), else as any file is.
+    static ReadLock readLock() { return active() ? ReadLock::None : ReadLock::Shared; }
     void activate();
 
     // Written at once when the lock is free and nothing is kept for that file; else kept (Busy, with the reason).
@@ -47,7 +50,8 @@ public:
     std::optional<QByteArray> kept(const QString& file, const QByteArray& section, const QByteArray& key) const;
     bool isBusy() const { return !m_kept.isEmpty(); }
 
-    // Writes what is kept, waiting for the lock up to `timeoutMs`: true when nothing is left; else `error` says why.
+    // Writes what is kept, waiting for the lock up to `timeoutMs`: true when nothing is left (a write that failed for
+    // another reason than the lock is given up and reported by failed()); else `error` says why.
     bool flush(QString* error, int timeoutMs);
     // Forgets what is kept, once the user has been told that it could not be stored.
     void discard();
@@ -58,6 +62,9 @@ public:
 signals:
     // The preference file is held by another program (true), or every kept write is stored (false).
     void busyChanged(bool busy);
+    // Kept writes were given up for a reason other than the lock (a full disk, a file that cannot be read), which no
+    // retry mends: `reason` says why. Nobody connected: a warning on the console.
+    void failed(const QString& reason);
 
 private:
     struct Kept {

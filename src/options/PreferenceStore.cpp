@@ -37,7 +37,8 @@ QString PreferenceStore::readText(const QString& key) const
         if (const std::optional<QByteArray> kept = pending->kept(m_file, section(), key.toUtf8()))
             return QString::fromUtf8(*kept);
     }
-    return QString::fromUtf8(ReadIniValue(section(), key.toUtf8(), m_file));
+    return QString::fromUtf8(
+        IniBatch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock()).read(section(), key.toUtf8()));
 }
 
 IniResult PreferenceStore::writeText(const QString& key, const QString& value) const
@@ -54,7 +55,7 @@ IniResult PreferenceStore::writeTexts(const QList<std::pair<QString, QString>>& 
         return pending->write(m_file, writes);
     if (writes.size() == 1)
         return WriteIniValue(m_section, writes.first().key, writes.first().value, m_file);
-    IniBatch batch(m_file);
+    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
     for (const PreferenceWrite& w : std::as_const(writes)) {
         if (const IniResult result = batch.write(w.section, w.key, w.value); !result.ok())
             return result;
@@ -91,7 +92,7 @@ IniResult PreferenceStore::writeCloseOnLaunch(bool checked) const
 
 LaunchOptions PreferenceStore::readOptions() const
 {
-    const IniBatch batch(m_file);
+    const IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
     LaunchOptions options;
     for (const LaunchField& field : launchFields()) {
         const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();

@@ -2,6 +2,7 @@
 
 #include "ini/IniAccess.h"
 #include "options/LaunchOptions.h"
+#include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 
 namespace {
@@ -126,7 +127,7 @@ Profiles::Profiles(QString file) : m_file(std::move(file)) {}
 
 QList<Profile> Profiles::list() const
 {
-    return profilesIn(IniBatch(m_file));
+    return profilesIn(IniBatch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock()));
 }
 
 QStringList Profiles::names() const
@@ -139,7 +140,7 @@ QStringList Profiles::names() const
 
 std::optional<Profile> Profiles::find(const QString& name) const
 {
-    return findIn(IniBatch(m_file), name);
+    return findIn(IniBatch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock()), name);
 }
 
 std::optional<Profile> Profiles::active() const
@@ -154,7 +155,7 @@ IniResult Profiles::saveInUse(const QString& name, bool activate, int lockTimeou
 {
     if (const std::optional<QString> problem = profileNameProblem(name))
         return IniResult::refused(*problem);
-    IniBatch batch(m_file);
+    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
     if (batch.loadFailed())
         return IniResult::failed(batch.loadError());
     const std::optional<Profile> existing = findIn(batch, name);
@@ -181,7 +182,7 @@ IniResult Profiles::rename(const QString& from, const QString& to, int lockTimeo
 {
     if (const std::optional<QString> problem = profileNameProblem(to))
         return IniResult::refused(*problem);
-    IniBatch batch(m_file);
+    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
     if (batch.loadFailed())
         return IniResult::failed(batch.loadError());
     const std::optional<Profile> source = findIn(batch, from);
@@ -209,7 +210,7 @@ IniResult Profiles::rename(const QString& from, const QString& to, int lockTimeo
 
 IniResult Profiles::remove(const QString& name, int lockTimeoutMs)
 {
-    IniBatch batch(m_file);
+    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
     if (batch.loadFailed())
         return IniResult::failed(batch.loadError());
     const std::optional<Profile> profile = findIn(batch, name);
@@ -231,7 +232,7 @@ IniResult Profiles::remove(const QString& name, int lockTimeoutMs)
 
 IniResult Profiles::setActive(const QString& name, int lockTimeoutMs)
 {
-    IniBatch batch(m_file);
+    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
     if (batch.loadFailed())
         return IniResult::failed(batch.loadError());
     QByteArray stored;

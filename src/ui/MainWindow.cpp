@@ -169,7 +169,7 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secret
     };
     hooks.confirmUnsavedEdits = [this] { return m_settings->confirmDiscardOrSave(); };
     m_launchCommands->setHooks(std::move(hooks));
-    m_optionReactions = new OptionReactions(*this, secrets);
+    m_optionReactions = new OptionReactions(*this, m_prompts, secrets);
     m_gameFolder = new GameFolderLocator(*this, m_prompts, *m_optionReactions);
     new OptionPickers(*this, m_prompts, *m_optionReactions, *m_gameFolder);
     m_profiles = new ProfileCommands(*this, m_prompts, *menuBar()->findChild<QMenu*>(QStringLiteral("Options")),

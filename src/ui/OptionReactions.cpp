@@ -1,6 +1,7 @@
 #include "ui/OptionReactions.h"
 
 #include "app/PlayerPassword.h"
+#include "app/Prompts.h"
 #include "app/SecretStore.h"
 #include "options/CommandLine.h"
 #include "options/PendingPreferenceWrites.h"
@@ -42,8 +43,8 @@ CurrentLaunch currentLaunch(const MainWindow& window)
 }
 
 // The password goes to the secret service when one runs, else to the preference file. Null: the file.
-OptionReactions::OptionReactions(MainWindow& window, SecretStore* secrets)
-    : QObject(&window), m_window(window), m_secrets(secrets)
+OptionReactions::OptionReactions(MainWindow& window, Prompts& prompts, SecretStore* secrets)
+    : QObject(&window), m_window(window), m_prompts(prompts), m_secrets(secrets)
 {
     for (const LaunchField& field : launchFields()) {
         QWidget* control = window.control(field.controlName());
@@ -131,14 +132,29 @@ void OptionReactions::storePassword()
     while (m_passwordChanged) {
         m_passwordChanged = false;
         const QString text = fieldText(m_window.control(kPassword));
-        writePlayerPassword(m_store, m_secrets, text);
+        reportPasswordWrite(writePlayerPassword(m_store, m_secrets, text));
         // The preference writes reach the active profile by themselves; a secret service needs the profile's own.
         const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
         if (pending && !pending->mirrorSection().isEmpty() && !keepsPasswordInPreferences())
-            writePlayerPassword(PreferenceStore(m_store.file(), pending->mirrorSection()), m_secrets, text);
+            reportPasswordWrite(
+                writePlayerPassword(PreferenceStore(m_store.file(), pending->mirrorSection()), m_secrets, text));
     }
     m_storingPassword = false;
     updatePasswordToolTip();
+}
+
+void OptionReactions::reportPasswordWrite(const IniResult& result)
+{
+    // Busy: kept and stored once the file is free, as the status bar says.
+    if (result.ok() || result.status == IniResult::Busy) {
+        m_passwordFailure.clear();
+        return;
+    }
+    // Told once in a prompt, which the user must see (the password typed is not kept), but not again at every key.
+    if (result.message == m_passwordFailure)
+        return;
+    m_passwordFailure = result.message;
+    m_prompts.critical(tr("The password could not be stored: %1").arg(result.message));
 }
 
 void OptionReactions::refreshCmdLine()

@@ -8,6 +8,7 @@
 #include <QString>
 
 class MainWindow;
+class Prompts;
 class SecretStore;
 class QWidget;
 
@@ -25,7 +26,7 @@ CurrentLaunch currentLaunch(const MainWindow& window);
 class OptionReactions : public QObject {
     Q_OBJECT
 public:
-    OptionReactions(MainWindow& window, SecretStore* secrets);
+    OptionReactions(MainWindow& window, Prompts& prompts, SecretStore* secrets);
 
     const PreferenceStore& preferences() const { return m_store; }
 
@@ -48,10 +49,13 @@ private:
     void setControl(const OptionEdit& edit);
     void updatePasswordToolTip();
     void storePassword();
+    void reportPasswordWrite(const IniResult& result);
 
     MainWindow& m_window;
+    Prompts& m_prompts;
     PreferenceStore m_store;
     SecretStore* m_secrets = nullptr;
     bool m_storingPassword = false;
     bool m_passwordChanged = false;
+    QString m_passwordFailure; // the reason last told, so that every key typed does not tell it again
 };

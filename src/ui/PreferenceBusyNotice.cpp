@@ -11,6 +11,9 @@ PreferenceBusyNotice::PreferenceBusyNotice(QMainWindow& window, Prompts& prompts
 {
     m_writes->activate();
     connect(m_writes, &PendingPreferenceWrites::busyChanged, this, &PreferenceBusyNotice::showBusy);
+    connect(m_writes, &PendingPreferenceWrites::failed, this, [this](const QString& reason) {
+        m_prompts.critical(tr("Your changes to the preferences could not be saved: %1").arg(reason));
+    });
 }
 
 void PreferenceBusyNotice::closing()

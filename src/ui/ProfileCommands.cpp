@@ -149,7 +149,8 @@ bool ProfileCommands::choose(const QString& name)
     // A key that the section lacks (a profile written by hand) leaves its control as it is.
     OptionReactions& reactions = *m_window.optionReactions();
     const PreferenceStore source(profiles.file(), profile->section);
-    const QList<QByteArray> present = IniBatch(profiles.file()).keys(profile->section);
+    const QList<QByteArray> present =
+        IniBatch(profiles.file(), EightBit::Utf8, PendingPreferenceWrites::readLock()).keys(profile->section);
     auto has = [&](const QString& key) {
         return std::any_of(present.cbegin(), present.cend(), [&](const QByteArray& k) {
             return QString::fromUtf8(k).compare(key, Qt::CaseInsensitive) == 0;

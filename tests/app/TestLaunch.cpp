@@ -87,6 +87,8 @@ private slots:
     void failure();
     void runnerText_data();
     void runnerText();
+    void runnerPrograms();
+    void prefixNeedsItsRegistry();
     void prefixFolderAndRunner_data();
     void prefixFolderAndRunner();
     void scriptFromAnotherFolder();
@@ -141,6 +143,7 @@ QString TestLaunch::gameInPrefix()
     [&] {
         QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
         writeBytes(folder + QStringLiteral("System/Varnok.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
+        writeBytes(m_dir->filePath(QStringLiteral("Games/var nok/system.reg")), "WINE REGISTRY Version 2\n");
     }();
     return folder;
 }
@@ -454,6 +457,51 @@ void TestLaunch::runnerText()
         QVERIFY(problem);
         QVERIFY2(problem->contains(key) && problem->contains(error), qPrintable(*problem));
     }
+}
+
+void TestLaunch::runnerPrograms()
+{
+    // "~/" names the home folder in the wrapper's program as in the wine command; a relative path with a folder in
+    // it is found neither in PATH nor from the game's folder, and is refused where it is stored and at the launch.
+    const QString wrapperKey = QString::fromLatin1(kLaunchWrapperKey);
+    const QString wineKey = QString::fromLatin1(kWineCommandKey);
+    QVERIFY(!runnerValueProblem(wrapperKey, QStringLiteral("~/bin/mywrap -f")));
+    QVERIFY(!runnerValueProblem(wrapperKey, QStringLiteral("gamemoderun")));
+    QVERIFY(!runnerValueProblem(wineKey, QStringLiteral("/opt/wine/bin/wine")));
+    for (const auto& [key, value] :
+         {std::pair{wrapperKey, QStringLiteral("bin/mywrap -f")}, std::pair{wrapperKey, QStringLiteral("./mywrap")},
+          std::pair{wineKey, QStringLiteral("wine-9/bin/wine")}}) {
+        const std::optional<QString> problem = runnerValueProblem(key, value);
+        QVERIFY2(problem && problem->contains(QStringLiteral("give a full path")) && problem->startsWith(key),
+                 qPrintable(value));
+    }
+    useWindowsGame();
+    const QString line = composeCommandLine(sampleOptions(), m_folder, u'/');
+    LaunchPlan plan =
+        planRun(line, m_folder, {QString(), QString(), QString(), QStringLiteral("~/bin/mywrap -f")}, Host::Unix);
+    QVERIFY2(plan.runnerProblem.isEmpty(), qPrintable(plan.runnerProblem));
+    QCOMPARE(plan.wrapper, (QStringList{QDir::homePath() + QStringLiteral("/bin/mywrap"), QStringLiteral("-f")}));
+    // Written into the preference file by hand, the relative path stops the launch with the reason.
+    plan = planRun(line, m_folder, {QString(), QString(), QString(), QStringLiteral("bin/mywrap")}, Host::Unix);
+    QVERIFY2(plan.runnerProblem.contains(QStringLiteral("give a full path")), qPrintable(plan.runnerProblem));
+    plan = planRun(line, m_folder, {QStringLiteral("wine-9/bin/wine"), QString(), QString(), QString()}, Host::Unix);
+    QVERIFY2(plan.runnerProblem.contains(QStringLiteral("give a full path")), qPrintable(plan.runnerProblem));
+}
+
+void TestLaunch::prefixNeedsItsRegistry()
+{
+    // A copy of the game kept in a folder named drive_c is no prefix: wine would build a new one around it.
+    const QString backup = m_dir->filePath(QStringLiteral("backup"));
+    const QString game = backup + QStringLiteral("/drive_c/Varnok/System/Varnok.exe");
+    QVERIFY(QDir().mkpath(backup + QStringLiteral("/drive_c/Varnok/System")));
+    QCOMPARE(winePrefixHolding(game), QString());
+    // Inside a real prefix, the copy belongs to that one.
+    const QString outer = m_dir->filePath(QStringLiteral("prefix"));
+    QVERIFY(QDir().mkpath(outer + QStringLiteral("/dosdevices")));
+    QVERIFY(QDir().mkpath(outer + QStringLiteral("/drive_c/backup/drive_c/Varnok")));
+    QCOMPARE(winePrefixHolding(outer + QStringLiteral("/drive_c/backup/drive_c/Varnok/System/Varnok.exe")), outer);
+    writeBytes(backup + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
+    QCOMPARE(winePrefixHolding(game), QDir::cleanPath(backup));
 }
 
 void TestLaunch::prefixFolderAndRunner_data()

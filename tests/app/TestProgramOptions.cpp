@@ -440,6 +440,7 @@ void TestProgramOptions::execThroughWrapperAndWine()
     const QString prefix = games.filePath(QStringLiteral("Games/var nok"));
     const QString folder = prefix + QStringLiteral("/drive_c/Varnok/");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    writeBytes(prefix + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
     const QString game = folder + QStringLiteral("System/Varnok.exe");
     writeBytes(game, QByteArray("MZ\x90\0", 4));
     const QString bin = games.filePath(QStringLiteral("bin"));
@@ -486,6 +487,16 @@ void TestProgramOptions::execThroughWrapperAndWine()
     QCOMPARE(wine.var(QStringLiteral("WINEPREFIX")), prefix);
     QCOMPARE(wine.var(QStringLiteral("DXVK_HUD")), QStringLiteral("1"));
     QCOMPARE(wine.var(QStringLiteral("MESA_GL_VERSION_OVERRIDE")), QStringLiteral("4.5 compat"));
+
+    // Edited by hand into a form that cannot be read, the wrapper stops the printed command as it stops a launch:
+    // printed without it, the command would not be the one a launch runs.
+    const QByteArray edited = readBytes(storePath()).replace("LaunchWrapper=wrap --flag", "LaunchWrapper=wrap '--flag");
+    QVERIFY(edited.contains("LaunchWrapper=wrap '--flag"));
+    writeBytes(storePath(), edited);
+    r = tolvo({QStringLiteral("--print-launch")});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(QStringLiteral("single quote is not closed")), qPrintable(r.err));
 
     // A wrapper that is not there is named before anything is replaced.
     QCOMPARE(tolvo({QStringLiteral("--set=LaunchWrapper=no-such-wrapper")}).exitCode, 0);

@@ -81,6 +81,7 @@ private slots:
     void backupKeepsTheFilesMode();
     void backupNeverFollowsAPlantedLink_data();
     void backupNeverFollowsAPlantedLink();
+    void backupRemovesCopiesLeftByACrash();
     void batchMatchesOneByOne_data();
     void batchMatchesOneByOne();
 };
@@ -500,8 +501,33 @@ void TestGameSettings::backupNeverFollowsAPlantedLink()
         QVERIFY(::stat(QFile::encodeName(victim).constData(), &st) == 0);
         QCOMPARE(static_cast<int>(st.st_mode & 0777), 0600);
     }
+    // Nor is a lock file made beside the link's target.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             dangling ? QStringList() : QStringList{QStringLiteral("private.txt")});
 #else
     QSKIP("links planted by other users are a Unix matter here");
+#endif
+}
+
+void TestGameSettings::backupRemovesCopiesLeftByACrash()
+{
+#ifdef Q_OS_UNIX
+    // A save killed while it made the backup leaves the temporary copy, passwords and all: the next backup removes it,
+    // and only names made exactly as ours are.
+    GameFolder game;
+    const QString target = game.dir.filePath(QStringLiteral("Server.ini"));
+    writeBytes(target, "[VarnokI.DeathMatchGame]\r\nAdminPassword=secret\r\n");
+    const QString stale = QStringLiteral(".Server.ini.bak.tolvo-1x9zq");
+    const QString foreign = QStringLiteral(".Server.ini.bak.tolvo-Notes");
+    writeBytes(game.dir.filePath(stale), "[VarnokI.DeathMatchGame]\r\nAdminPassword=old\r\n");
+    writeBytes(game.dir.filePath(foreign), "not ours");
+    QString error;
+    QVERIFY2(keepBackup(target, game.folder(), &error), qPrintable(error));
+    QStringList left = QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{foreign, QStringLiteral("Server.ini"), QStringLiteral("Server.ini.bak")}));
+#else
+    QSKIP("temporary copies are named so on Unix");
 #endif
 }
 

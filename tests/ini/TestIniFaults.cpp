@@ -248,6 +248,7 @@ private slots:
     void keepsOwnerAndGroupAsRoot();
     void readOnlyFileStaysReadOnlyForRoot();
     void anotherUsersFileKeepsItsOwner();
+    void backupInFolderWithoutCreateRights();
     void hardLinksAllSeeTheChange();
     void keepsExtendedAttributes();
     void fileMountedOverAnother();
@@ -271,6 +272,7 @@ private slots:
     void batchKeepsItsWritesAfterAFailedCommit();
     void staleLockIsTakenOver();
     void heldLockTimesOut();
+    void readersWaitForAWriter();
     void concurrentWritersLoseNothing();
     void writersThroughTwoHardLinks();
     void writersWithoutALockFile();
@@ -529,6 +531,49 @@ void TestIniFaults::anotherUsersFileKeepsItsOwner()
 #else
     QSKIP("other users are POSIX");
 #endif
+}
+
+void TestIniFaults::backupInFolderWithoutCreateRights()
+{
+    // A shared game folder where the user owns the settings file and its backup but may create nothing: the backup
+    // used to be refused there, as no temporary file can be made beside it. Root ignores folder modes: run as nobody.
+    if (!isRoot())
+        QSKIP("needs a folder whose modes bind its user: run as root, which runs the write as nobody");
+    if (!otherUserExists())
+        QSKIP(kNoOtherUser);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QString file = dir.filePath(QStringLiteral("Varnok.ini"));
+    const QString backup = file + QStringLiteral(".bak");
+    const QString planted = dir.filePath(QStringLiteral("planted.ini.bak"));
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    writeBytes(file, "[s]\r\nk=new\r\n");
+    writeBytes(backup, "[s]\r\nk=old backup\r\n");
+    writeBytes(victim, "victim\n");
+    QVERIFY(::symlink("victim", QFile::encodeName(planted).constData()) == 0);
+    for (const QString& name : {file, backup, victim}) {
+        QVERIFY(::chown(QFile::encodeName(name).constData(), kNobody, kNogroup) == 0);
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), 0644) == 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
+    QVERIFY(::chown(folder.constData(), kNobody, kNogroup) == 0);
+    QVERIFY(::chmod(folder.constData(), 0555) == 0);
+    const QByteArray result = inChild(
+        [&] {
+            QString error;
+            QByteArray out = writeOwnFile(backup, "[s]\r\nk=new\r\n", file, &error) ? "ok" : error.toUtf8();
+            out += '|';
+            error.clear();
+            out += writeOwnFile(planted, "secret", file, &error) ? QByteArray("ok") : QByteArray("refused");
+            return out;
+        },
+        becomeNobody);
+    QVERIFY(::chmod(folder.constData(), 0700) == 0);
+    QCOMPARE(result, QByteArray("ok|refused"));
+    QCOMPARE(readBytes(backup), QByteArray("[s]\r\nk=new\r\n"));
+    QCOMPARE(statOf(backup).st_mode & 07777, mode_t(0640)); // the file's own mode, narrowed before the first byte
+    QCOMPARE(readBytes(victim), QByteArray("victim\n"));    // a planted link is never followed
+    QVERIFY(QFileInfo(planted).isSymLink());
 }
 
 void TestIniFaults::hardLinksAllSeeTheChange()
@@ -1099,6 +1144,34 @@ void TestIniFaults::heldLockTimesOut()
     QVERIFY(!nowhere.isLocked());
 }
 
+void TestIniFaults::readersWaitForAWriter()
+{
+    // A writer in the middle of an in-place write holds the file's lock: a plain read used to go ahead and could see
+    // the file half written. It waits, and when the writer does not finish, says so instead of reading.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    {
+        FileWriteLock holder(file);
+        QString error;
+        QVERIFY(holder.acquire(&error));
+        QVERIFY(holder.isLocked());
+        QCOMPARE(ReadIniValue("s", "k", file, EightBit::Utf8, &error), QByteArray());
+        QVERIFY2(error.contains(QStringLiteral("another program is still writing it")), qPrintable(error));
+        const Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("another program is still writing it"), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+        // The holder's own read does not wait for itself.
+        QByteArray content;
+        QCOMPARE(readWholeFile(file, &content, &error, ReadLock::HeldByCaller), ReadStatus::Ok);
+        QCOMPARE(content, QByteArray("[s]\r\nk=v\r\n"));
+    }
+    QString error;
+    QCOMPARE(ReadIniValue("s", "k", file, EightBit::Utf8, &error), QByteArray("v"));
+    QVERIFY(error.isEmpty());
+}
+
 namespace {
 
 // One round: two writers of different keys, loaded and waiting, are released at once (the second through `fileB`
@@ -1296,13 +1369,15 @@ void TestIniFaults::staleTemporaryFilesAreRemoved()
     const QString file = dir.filePath(QStringLiteral("s.ini"));
     writeBytes(file, "[s]\r\nk=v\r\n");
     const QStringList stale = {QStringLiteral(".s.ini.tolvo-1x9zq"), QStringLiteral(".s.ini.tolvo-0")};
-    const QStringList kept = {QStringLiteral(".other.ini.tolvo-1x9zq"), // another file's
-                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"), // not the pattern
-                              QStringLiteral(".s.ini.tolvo-"),          // nor this
-                              QStringLiteral(".s.ini.tolvo-link")};     // a link, not a file
-    for (const QString& name : stale + kept.mid(0, 3))
+    const QStringList kept = {QStringLiteral(".other.ini.tolvo-1x9zq"),      // another file's
+                              QStringLiteral(".s.ini.tolvo-1x9zq.txt"),      // not the pattern
+                              QStringLiteral(".s.ini.tolvo-"),               // nor this
+                              QStringLiteral(".s.ini.tolvo-01x9zq"),         // a leading zero: not a name of ours
+                              QStringLiteral(".s.ini.tolvo-zzzzzzzzzzzzzz"), // beyond 64 bits
+                              QStringLiteral(".s.ini.tolvo-link")};          // a link, not a file
+    for (const QString& name : stale + kept.mid(0, 5))
         writeBytes(dir.filePath(name), "[s]\r\nk=old copy\r\n");
-    QVERIFY(QFile::link(file, dir.filePath(kept[3])));
+    QVERIFY(QFile::link(file, dir.filePath(kept[5])));
     QStringList expected = kept + QStringList{QStringLiteral("s.ini")};
     if (isRoot()) {
         // Another user's file of that name is not ours to remove.

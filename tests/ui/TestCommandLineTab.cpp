@@ -65,6 +65,7 @@ private slots:
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
+    void passwordThatCannotBeStoredIsToldOnce();
     void passwordTypedDuringSlowWrite_data();
     void passwordTypedDuringSlowWrite();
 
@@ -679,6 +680,24 @@ void TestCommandLineTab::passwordMaskedAndKept()
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
     QVERIFY(startUp(*m_window));
     QCOMPARE(edit("password")->text(), QStringLiteral("s3cret!"));
+}
+
+void TestCommandLineTab::passwordThatCannotBeStoredIsToldOnce()
+{
+    // The preference file cannot take the password (here a folder has taken its place): the window used to go on as
+    // if it were stored. It says so, once for the reason, not at every key typed.
+    startInGame();
+    const QString prefs = resolveIniPath(QStringLiteral("win.ini"));
+    QVERIFY(QFile::rename(prefs, prefs + QStringLiteral(".moved")));
+    QVERIFY(QDir().mkdir(prefs));
+    QTest::keyClicks(edit("password"), QStringLiteral("abc"));
+    QVERIFY(QDir().rmdir(prefs));
+    QVERIFY(QFile::rename(prefs + QStringLiteral(".moved"), prefs));
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
+    QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("password could not be stored")) &&
+                 m_prompts->calls[0].text.contains(QStringLiteral("it is a folder")),
+             qPrintable(m_prompts->calls[0].text));
 }
 
 void TestCommandLineTab::passwordTypedDuringSlowWrite_data()

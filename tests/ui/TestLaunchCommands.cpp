@@ -196,6 +196,7 @@ void TestLaunchCommands::lateFailureThroughWine()
     const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
     const QString folder = prefix + QStringLiteral("/drive_c/Varnok/");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    writeBytes(prefix + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
     writeBytes(folder + QStringLiteral("System/Varnok.exe"), QByteArray("MZ\x90\0", 4));
     const QString bin = m_dir->filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(bin));

@@ -36,6 +36,7 @@ private slots:
     void busyFileKeepsChangesAndStoresThemWhenFree();
     void closingMakesALastAttempt_data();
     void closingMakesALastAttempt();
+    void keptChangesThatCannotBeStoredAreReported();
 
 private:
     QString prefPath() const { return resolveIniPath(QStringLiteral("win.ini")); }
@@ -152,6 +153,28 @@ void TestPreferenceBusy::closingMakesALastAttempt()
         // Said once: the way out does not wait for the lock again.
         QVERIFY(!notice->writes().isBusy());
     }
+}
+
+void TestPreferenceBusy::keptChangesThatCannotBeStoredAreReported()
+{
+    // Kept while the file was busy, the change then fails for another reason: the busy notice used to go away as if
+    // it had been stored, with only a warning on the console.
+    holdLock();
+    auto* name = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("playername")));
+    name->setText(QStringLiteral("Cid"));
+    QVERIFY(showsBusy());
+    // A folder in the file's place cannot be read, however long the retries go on.
+    QVERIFY(QFile::rename(prefPath(), prefPath() + QStringLiteral(".moved")));
+    QVERIFY(QDir().mkdir(prefPath()));
+    releaseLock();
+    QTRY_COMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
+    QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("could not be saved")) &&
+                 m_prompts->calls[0].text.contains(QStringLiteral("it is a folder")),
+             qPrintable(m_prompts->calls[0].text));
+    QVERIFY(!showsBusy());
+    QVERIFY(QDir().rmdir(prefPath()));
+    QVERIFY(QFile::rename(prefPath() + QStringLiteral(".moved"), prefPath()));
 }
 
 QTEST_MAIN(TestPreferenceBusy)
