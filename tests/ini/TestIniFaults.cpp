@@ -537,6 +537,7 @@ void TestIniFaults::backupInFolderWithoutCreateRights()
 {
     // A shared game folder where the user owns the settings file and its backup but may create nothing: the backup
     // used to be refused there, as no temporary file can be made beside it. Root ignores folder modes: run as nobody.
+#ifdef Q_OS_UNIX
     if (!isRoot())
         QSKIP("needs a folder whose modes bind its user: run as root, which runs the write as nobody");
     if (!otherUserExists())
@@ -574,6 +575,9 @@ void TestIniFaults::backupInFolderWithoutCreateRights()
     QCOMPARE(statOf(backup).st_mode & 07777, mode_t(0640)); // the file's own mode, narrowed before the first byte
     QCOMPARE(readBytes(victim), QByteArray("victim\n"));    // a planted link is never followed
     QVERIFY(QFileInfo(planted).isSymLink());
+#else
+    QSKIP("folder modes and other users are POSIX");
+#endif
 }
 
 void TestIniFaults::hardLinksAllSeeTheChange()
@@ -1148,6 +1152,9 @@ void TestIniFaults::readersWaitForAWriter()
 {
     // A writer in the middle of an in-place write holds the file's lock: a plain read used to go ahead and could see
     // the file half written. It waits, and when the writer does not finish, says so instead of reading.
+#ifdef Q_OS_WIN
+    QSKIP("readers take no lock on Windows");
+#endif
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("s.ini"));
     writeBytes(file, "[s]\r\nk=v\r\n");
