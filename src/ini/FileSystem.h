@@ -69,7 +69,10 @@ bool restrictToOwner(const QString& path, QString* error = nullptr);
 // which doubled the cost of writing one preference). An existing file is also locked itself (flock on its own
 // descriptor), after the lock file: the lock file goes by name, but two hard-link names are one file, and a folder
 // where no lock file can be made still has the file. The holder removes the temporary files of that name that a
-// writer killed mid-save left behind. Elsewhere the lock is a QLockFile, by name only.
+// writer killed mid-save left behind. On Windows the lock file is opened without sharing (the system closes it
+// when its holder dies and removes it on close); where none can be made, an existing file is locked itself with
+// LockFileEx on a byte far beyond its end (Windows byte-range locks are mandatory: the content stays readable and
+// writable). Not both: Windows refuses to replace a file that is open.
 
 // Removes the temporary files of `path` (its name as given, no link followed) that a writer killed mid-save left
 // behind; only files of ours, named exactly as the writers name them, go. Only while holding the lock under which

@@ -1,10 +1,15 @@
 #include "ini/FileSystem.h"
 #include "ini/FileSystemDetail.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QLockFile> // the lock file of other platforms, a member of FileWriteLock
 #include <QSaveFile>
+
+#include <io.h>
+#include <string>
+#include <windows.h>
 
 using namespace filesystem_detail;
 
@@ -22,6 +27,9 @@ QString finalTarget(const QString& path)
     return target;
 }
 
+// How long a read or a save waits for another program that has the file open (a reader, a replacing writer).
+constexpr int kReplaceWaitMs = 2000;
+
 } // namespace
 
 ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error, ReadLock)
@@ -36,9 +44,13 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
         return ReadStatus::Failed;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, cannotRead(path, file.errorString()));
-        return ReadStatus::Failed;
+    // A file is not readable for the moment another writer replaces it: wait for that a little, as for a lock.
+    for (LockWait pause(kReplaceWaitMs); !file.open(QIODevice::ReadOnly);) {
+        if (pause.hasExpired() || !QFileInfo(path).isFile()) {
+            setError(error, cannotRead(path, file.errorString()));
+            return ReadStatus::Failed;
+        }
+        pause.wait(nullptr, path);
     }
     if (file.size() > kMaxFileSize) {
         setError(error, cannotRead(path, QStringLiteral("the file is too large")));
@@ -77,18 +89,25 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         return fail(QStringLiteral("it is not a regular file"));
     if (existed && !existing.isWritable())
         return fail(QStringLiteral("the file is read-only"));
-    QSaveFile file(target);
-    file.setDirectWriteFallback(true);
-    // Unbuffered: every write reports its own failure, where a buffered one would fail only in commit's flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    // Windows refuses to replace a file while another program has it open, as a reader does for a moment: the save
+    // is tried again for a short while before it fails. The old file stays whole meanwhile.
+    for (LockWait pause(kReplaceWaitMs);;) {
+        QSaveFile file(target);
+        file.setDirectWriteFallback(true);
+        // Unbuffered: every write reports its own failure, where a buffered one would fail only in commit's flush.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return fail(file.errorString());
+        if (file.write(content) != content.size()) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return fail(why);
+        }
+        if (file.commit())
+            break;
+        if (pause.hasExpired() || !QFileInfo(target).isFile())
+            return fail(file.errorString());
+        pause.wait(nullptr, target);
     }
-    if (!file.commit())
-        return fail(file.errorString());
     if (existed && QFileInfo(target).permissions() != permissions)
         QFile::setPermissions(target, permissions);
     if ((!existed && access != NewFileAccess::Default) || access == NewFileAccess::Secret)
@@ -127,23 +146,95 @@ FileWriteLock::FileWriteLock(const QString& path)
         m_path = target + QStringLiteral(".lock");
 }
 
-FileWriteLock::~FileWriteLock() = default;
+FileWriteLock::~FileWriteLock()
+{
+    // Closing the handles releases both locks; the lock file goes with its handle (delete on close).
+    if (m_fileFd >= 0)
+        _close(m_fileFd);
+    if (m_fd >= 0)
+        _close(m_fd);
+}
+
+namespace {
+
+enum class Take { Taken, Held, Impossible };
+
+// The lock file, opened with no sharing at all: a second writer's open fails until the first closes it, and the
+// system closes it when its holder dies. QLockFile was used before, but it judges a held lock stale when the
+// holder's process name differs from the application name the holder wrote into it (a program without a
+// QCoreApplication, or one named "Tolvo" running as tolvo.exe), and a writer then took the lock from a live holder.
+Take takeLockFile(const QString& lockPath, int* fd)
+{
+    const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                      nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
+            return Take::Held;
+        // A lock file on its way out (its holder just closed it) refuses access for a moment too.
+        if (code == ERROR_ACCESS_DENIED && QFileInfo::exists(lockPath))
+            return Take::Held;
+        return Take::Impossible; // a read-only folder: the lock on the file itself still keeps writers apart
+    }
+    *fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+    if (*fd < 0) {
+        CloseHandle(handle);
+        return Take::Impossible;
+    }
+    return Take::Taken;
+}
+
+// A lock on the file itself, for writers in a folder where no lock file can be made (they write in place).
+// Windows byte-range locks are mandatory, so the locked byte lies far beyond any end the file can have: reads and
+// writes of the content are never blocked by it. The file is opened with full sharing for the same reason.
+Take takeFileLock(const QString& file, int* fd)
+{
+    const std::wstring name = QDir::toNativeSeparators(file).toStdWString();
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return Take::Impossible; // no file yet (or not ours to open): nothing to lock
+    OVERLAPPED where = {};
+    where.Offset = 0;
+    where.OffsetHigh = 0xFFFFFFFFu;
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) {
+        const DWORD code = GetLastError();
+        CloseHandle(handle);
+        return code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING ? Take::Held : Take::Impossible;
+    }
+    *fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+    if (*fd < 0) {
+        CloseHandle(handle);
+        return Take::Impossible;
+    }
+    return Take::Taken;
+}
+
+} // namespace
 
 bool FileWriteLock::acquire(QString* error, int timeoutMs)
 {
     if (m_path.isEmpty() || isLocked())
         return true;
+    const QString file = m_path.chopped(5);
     LockWait pause(timeoutMs);
-    auto wait = [&] { return pause.wait(error, m_path); };
-    auto lock = std::make_unique<QLockFile>(m_path);
     for (;;) {
-        if (lock->tryLock(0)) {
-            m_lock = std::move(lock);
-            return true;
+        const Take lockFile = m_fd >= 0 ? Take::Taken : takeLockFile(m_path, &m_fd);
+        if (lockFile == Take::Held) {
+            if (!pause.wait(error, m_path))
+                return false;
+            continue;
         }
-        if (lock->error() != QLockFile::LockFailedError)
-            return true; // no lock file can be made here: write without one
-        if (!wait())
+        // With the lock file held, the file itself stays unlocked: a save replaces it, and Windows refuses to
+        // replace a file that is open, whatever sharing it was opened with.
+        if (lockFile == Take::Taken)
+            return true;
+        const Take own = takeFileLock(file, &m_fileFd);
+        if (own != Take::Held)
+            return true;
+        if (!pause.waitForFile(error, file))
             return false;
     }
 }

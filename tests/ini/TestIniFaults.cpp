@@ -1230,9 +1230,6 @@ bool overlappingRound(const QString& file, int round, const QByteArray& modeA, c
 
 void TestIniFaults::concurrentWritersLoseNothing()
 {
-#ifdef Q_OS_WIN
-    QSKIP("known fault under Wine: a few overlapping rounds still lose an update with the lock (not yet explained)");
-#endif
     // Two writers of different keys of one file at once (two windows, a window and a script): before the lock, one
     // update was lost in almost every overlapping round. Bounded: 500 rounds, each writer 20 s, all of it 5 minutes.
 #ifdef Q_OS_WIN
