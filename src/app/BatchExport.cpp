@@ -3,6 +3,7 @@
 #include "app/Runner.h"
 #include "ini/FileSystem.h"
 
+#include <QDir>
 #include <QFile>
 
 QString shellQuoted(const QString& word)
@@ -29,18 +30,30 @@ QString cmdEscaped(const QString& text)
     return escaped;
 }
 
+QString batchCommandLine(const LaunchPlan& plan)
+{
+    // Always quoted: a folder such as C:\R&D\ holds characters that cmd acts on, and only % still needs doubling
+    // inside quotes.
+    auto quoted = [](QString text) { return u'"' + text.replace(u'%', QStringLiteral("%%")) + u'"'; };
+    QString line;
+    // The game names its files relative to its System folder, as Launch starts it there; && stops the line when the
+    // folder is gone. "C:" alone would name the current folder of drive C, not its root.
+    if (!plan.workingDirectory.isEmpty()) {
+        QString folder = QDir::toNativeSeparators(plan.workingDirectory);
+        if (folder.endsWith(u':'))
+            folder += u'\\';
+        line = QStringLiteral("cd /d ") + quoted(folder) + QStringLiteral(" && ");
+    }
+    line += quoted(plan.game);
+    line += u' ';
+    line += cmdEscaped(plan.nativeArguments);
+    return line;
+}
+
 QByteArray launcherFileContent(const LaunchPlan& plan)
 {
-    if (plan.host == Host::Windows) {
-        // Always quoted: a folder such as C:\R&D\ holds characters that cmd acts on, and only % still needs doubling
-        // inside quotes.
-        QString game = plan.game;
-        game.replace(u'%', QStringLiteral("%%"));
-        QString line = u'"' + game + u'"';
-        line += u' ';
-        line += cmdEscaped(plan.nativeArguments);
-        return line.toLocal8Bit() + "\r\n";
-    }
+    if (plan.host == Host::Windows)
+        return batchCommandLine(plan).toLocal8Bit() + "\r\n";
     // The game names its files relative to its System folder, so it must not run anywhere else.
     QString script = QStringLiteral("#!/bin/sh\n");
     if (!plan.workingDirectory.isEmpty())

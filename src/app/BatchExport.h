@@ -7,12 +7,16 @@
 
 #include <optional>
 
-// The file that starts what the plan starts. On Windows a .bat of one line and a CRLF in the system's 8-bit code
-// page: the game's path in double quotes (cmd then takes & ^ and blanks in it literally), then the rest of the line
-// with the characters cmd would act on escaped. Elsewhere a shell script: "#!/bin/sh", a change to the game's folder
+// The file that starts what the plan starts. On Windows a .bat of one line (batchCommandLine) and a CRLF in the
+// system's 8-bit code page. Elsewhere a shell script: "#!/bin/sh", a change to the game's folder
 // that stops the script when it fails, an export line per variable, and one exec line of the wrapper, the program
 // and its arguments, each word quoted for the shell.
 QByteArray launcherFileContent(const LaunchPlan& plan);
+
+// The .bat's one line, without its line end: a change to the game's folder (cd /d, the line stops when it fails), then
+// the game's path in double quotes (cmd then takes & ^ and blanks in it literally), then the rest of the line with
+// the characters cmd would act on escaped. Windows plans only.
+QString batchCommandLine(const LaunchPlan& plan);
 
 // Writes the launcher file in one piece, so that a failed write leaves an earlier file whole; a shell script gets
 // mode 0755, or 0700 when `holdsSecret` (the line carries the player's password, which others must not read).

@@ -200,14 +200,15 @@ void TestLaunch::batchLine_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("nothing set") << QStringLiteral("C:\\Varnok\\") << QString()
-                                 << QByteArray("\"C:\\Varnok\\System\\Varnok.exe\"  \r\n");
+                                 << QByteArray("cd /d \"C:\\Varnok\\System\" && \"C:\\Varnok\\System\\Varnok.exe\"  \r\n");
     QTest::newRow("folder with blanks, cmd characters")
         << QStringLiteral("C:\\My Games\\") << QStringLiteral("a&b%c^d|e<f>g")
-        << QByteArray("\"C:\\My Games\\System\\Varnok.exe\" ?password=a^&b%%c^^d^|e^<f^>g \r\n");
+        << QByteArray("cd /d \"C:\\My Games\\System\" && \"C:\\My Games\\System\\Varnok.exe\" ?password=a^&b%%c^^d^|e^<f^>g \r\n");
     QTest::newRow("quoted stretch") << QStringLiteral("C:\\V\\") << QStringLiteral("\"x&y\"&z%")
-                                    << QByteArray("\"C:\\V\\System\\Varnok.exe\" ?password=\"x&y\"^&z%% \r\n");
+                                    << QByteArray("cd /d \"C:\\V\\System\" && \"C:\\V\\System\\Varnok.exe\" ?password=\"x&y\"^&z%% \r\n");
     QTest::newRow("cmd characters in the folder")
-        << QStringLiteral("C:\\R&D 100%\\") << QString() << QByteArray("\"C:\\R&D 100%%\\System\\Varnok.exe\"  \r\n");
+        << QStringLiteral("C:\\R&D 100%\\") << QString()
+        << QByteArray("cd /d \"C:\\R&D 100%%\\System\" && \"C:\\R&D 100%%\\System\\Varnok.exe\"  \r\n");
 }
 
 void TestLaunch::batchLine()

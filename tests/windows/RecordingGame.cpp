@@ -1,5 +1,5 @@
-// A stand-in for the game on Windows: writes the words it was started with, one a line in UTF-8, to record.txt
-// beside itself (through a temporary name, so that a reader never sees half of it), then ends.
+// A stand-in for the game on Windows: writes the folder it was started in, then the words it was started with, one a
+// line in UTF-8, to record.txt beside itself (through a temporary name, so that a reader never sees half of it), then ends.
 
 #include <windows.h>
 
@@ -28,7 +28,9 @@ int main()
     const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring folder(self, length);
     folder.erase(folder.find_last_of(L'\\') + 1);
-    std::string content;
+    wchar_t current[MAX_PATH];
+    const DWORD currentLength = ::GetCurrentDirectoryW(MAX_PATH, current);
+    std::string content = "folder: " + utf8(std::wstring(current, currentLength).c_str()) + '\n';
     for (int i = 1; i < count; ++i)
         content += utf8(words[i]) + '\n';
     const std::wstring temporary = folder + L"record.tmp";

@@ -25,7 +25,7 @@ private slots:
 
 namespace {
 
-// What the stand-in recorded, once it has: the words after its own name.
+// What the stand-in recorded, once it has: the folder it ran in, then the words after its own name.
 QByteArray awaitRecord(const QString& record)
 {
     const QDeadlineTimer deadline(60000);
@@ -84,6 +84,9 @@ void TestBatchFile::batchStartsWhatLaunchStarts()
     QVERIFY(cmd.waitForFinished(60000));
     const QByteArray fromBatch = awaitRecord(record);
     QCOMPARE(fromBatch, launched);
+    // Both start the game in its System folder (the test itself runs elsewhere), where it finds its files.
+    QCOMPARE(QString::fromUtf8(launched.left(launched.indexOf('\n'))),
+             QStringLiteral("folder: ") + QDir::toNativeSeparators(plan.workingDirectory));
     // And the game got the password whole.
     QVERIFY2(launched.contains(password.toUtf8()) || password.contains(u'"'), launched.constData());
 }
