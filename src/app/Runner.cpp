@@ -272,6 +272,9 @@ QStringList commandWords(const LaunchPlan& plan)
 
 QString shellCommand(const LaunchPlan& plan)
 {
+    // A Windows plan keeps the game's words as one native line, not as a list: shown as the .bat holds it.
+    if (plan.host == Host::Windows)
+        return batchCommandLine(plan);
     QStringList parts;
     if (!plan.workingDirectory.isEmpty())
         parts << QStringLiteral("cd") << shellQuoted(plan.workingDirectory) << QStringLiteral("&&");

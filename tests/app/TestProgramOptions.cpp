@@ -138,6 +138,16 @@ void TestProgramOptions::workedExample()
                         QStringLiteral(" Index.vnk?name=Ann?class=varnoki.malethree"
                                        "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
                                        "LOG=a.log INI=b.ini \n"));
+#ifdef Q_OS_WIN
+    // The whole launch, as the .bat holds it: into the game's folder, then the game with all of its words.
+    r = tolvo({QStringLiteral("--print-launch")});
+    QCOMPARE(r.exitCode, 0);
+    const QString system = hostPath(folder + QStringLiteral("System"));
+    QCOMPARE(r.out, QStringLiteral("cd /d \"%1\" && \"%1\\Varnok.exe\" Index.vnk?name=Ann?class=varnoki.malethree"
+                                   "?skin=Male3Blue?game=VarnokI.DeathMatchGame?listen -nosound -log "
+                                   "LOG=a.log INI=b.ini \n")
+                        .arg(system));
+#endif
 
     r = tolvo({QStringLiteral("--set=server_site_name_com=10.0.0.5"), QStringLiteral("--print-command-line")});
     QCOMPARE(r.exitCode, 0);
