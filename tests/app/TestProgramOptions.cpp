@@ -597,9 +597,12 @@ void TestProgramOptions::profileNotActive()
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QDir::toNativeSeparators(folder + QStringLiteral("System/Varnok.exe")) +
                         QStringLiteral(" DMArena?name=Lan -server PORT=7777 \n"));
-#ifdef Q_OS_UNIX // the whole command in the shell's words
     r = tolvo({QStringLiteral("--profile=LAN"), QStringLiteral("--print-launch")});
     QCOMPARE(r.exitCode, 0);
+#ifdef Q_OS_WIN
+    QVERIFY2(r.out.contains(QStringLiteral("\\System\\Varnok.exe\" DMArena?name=Lan -server PORT=7777")),
+             qPrintable(r.out));
+#else
     QVERIFY2(r.out.contains(QStringLiteral("/System/Varnok.exe' 'DMArena?name=Lan' '-server' 'PORT=7777'")),
              qPrintable(r.out));
 #endif
