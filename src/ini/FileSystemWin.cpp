@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QLockFile> // the lock file of other platforms, a member of FileWriteLock
 #include <QSaveFile>
 
@@ -29,6 +30,61 @@ QString finalTarget(const QString& path)
 
 // How long a read or a save waits for another program that has the file open (a reader, a replacing writer).
 constexpr int kReplaceWaitMs = 2000;
+
+enum class Replace { Done, Failed, NoTemporaryFile };
+
+// Writes `content` to a new file with a short name in the target's folder and moves it over the target. A short name,
+// not the target's name with something added: a name near the 255 characters a file name may have must still save.
+// Every write is checked and the file flushed before the move; on any failure the temporary file goes and the
+// target stays as it was. Windows refuses to replace a file while another program has it open, as a reader does for
+// a moment: the move is tried again for a short while before it fails.
+Replace replaceFile(const QString& target, const QByteArray& content, QString* error)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    std::wstring temporary;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 16 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        const QString name = QStringLiteral(".~tolvo%1.tmp").arg(static_cast<uint>(QRandomGenerator::global()->generate()), 8, 16, QChar(u'0'));
+        temporary = QDir::toNativeSeparators(QDir(folder).filePath(name)).toStdWString();
+        handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return Replace::NoTemporaryFile;
+    }
+    if (handle == INVALID_HANDLE_VALUE)
+        return Replace::NoTemporaryFile;
+    auto failed = [&](DWORD code) {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        DeleteFileW(temporary.c_str());
+        setError(error, qt_error_string(static_cast<int>(code)));
+        return Replace::Failed;
+    };
+    for (qsizetype done = 0; done < content.size();) {
+        const DWORD chunk = static_cast<DWORD>(qMin<qsizetype>(content.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(handle, content.constData() + done, chunk, &written, nullptr))
+            return failed(GetLastError());
+        if (written == 0)
+            return failed(ERROR_DISK_FULL);
+        done += written;
+    }
+    if (!FlushFileBuffers(handle))
+        return failed(GetLastError());
+    const HANDLE closing = handle;
+    handle = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(closing))
+        return failed(GetLastError());
+    const std::wstring destination = QDir::toNativeSeparators(target).toStdWString();
+    for (LockWait pause(kReplaceWaitMs);;) {
+        if (MoveFileExW(temporary.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return Replace::Done;
+        const DWORD code = GetLastError();
+        if (pause.hasExpired() || (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION))
+            return failed(code);
+        pause.wait(nullptr, target);
+    }
+}
 
 } // namespace
 
@@ -89,9 +145,15 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         return fail(QStringLiteral("it is not a regular file"));
     if (existed && !existing.isWritable())
         return fail(QStringLiteral("the file is read-only"));
-    // Windows refuses to replace a file while another program has it open, as a reader does for a moment: the save
-    // is tried again for a short while before it fails. The old file stays whole meanwhile.
-    for (LockWait pause(kReplaceWaitMs);;) {
+    switch (replaceFile(target, content, error)) {
+    case Replace::Done:
+        break;
+    case Replace::Failed:
+        if (error)
+            *error = cannotWrite(path, *error);
+        return false;
+    case Replace::NoTemporaryFile:
+        // A folder where no file can be made (a shared game installation): QSaveFile writes the file in place.
         QSaveFile file(target);
         file.setDirectWriteFallback(true);
         // Unbuffered: every write reports its own failure, where a buffered one would fail only in commit's flush.
@@ -102,11 +164,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
             file.cancelWriting();
             return fail(why);
         }
-        if (file.commit())
-            break;
-        if (pause.hasExpired() || !QFileInfo(target).isFile())
+        if (!file.commit())
             return fail(file.errorString());
-        pause.wait(nullptr, target);
+        break;
     }
     if (existed && QFileInfo(target).permissions() != permissions)
         QFile::setPermissions(target, permissions);
@@ -157,7 +217,9 @@ FileWriteLock::~FileWriteLock()
 
 namespace {
 
-enum class Take { Taken, Held, Impossible };
+// Impossible: no lock file may be made in the folder (the file is then written in place and locked itself); Skipped:
+// no lock file can have that name (a name near the limit of 255 characters), and the file is replaced unlocked.
+enum class Take { Taken, Held, Impossible, Skipped };
 
 // The lock file, opened with no sharing at all: a second writer's open fails until the first closes it, and the
 // system closes it when its holder dies. QLockFile was used before, but it judges a held lock stale when the
@@ -176,7 +238,10 @@ Take takeLockFile(const QString& lockPath, int* fd)
         // A lock file on its way out (its holder just closed it) refuses access for a moment too.
         if (code == ERROR_ACCESS_DENIED && QFileInfo::exists(lockPath))
             return Take::Held;
-        return Take::Impossible; // a read-only folder: the lock on the file itself still keeps writers apart
+        // A folder where we may not create files: the write goes in place, and the lock on the file itself keeps
+        // writers apart. Otherwise (a name too long for ".lock" to be added) the file is replaced, which Windows
+        // refuses while the file is open, so it must not be locked itself.
+        return code == ERROR_ACCESS_DENIED ? Take::Impossible : Take::Skipped;
     }
     *fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
     if (*fd < 0) {
@@ -229,7 +294,7 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
         }
         // With the lock file held, the file itself stays unlocked: a save replaces it, and Windows refuses to
         // replace a file that is open, whatever sharing it was opened with.
-        if (lockFile == Take::Taken)
+        if (lockFile == Take::Taken || lockFile == Take::Skipped)
             return true;
         const Take own = takeFileLock(file, &m_fileFd);
         if (own != Take::Held)

@@ -950,11 +950,6 @@ void TestIniFaults::longNames()
     const QString file = dir.filePath(name);
     writeBytes(file, "[s]\r\nk=v\r\n");
     const IniResult result = WriteIniValue("s", "k", "w", file);
-#ifdef Q_OS_WIN
-    // Known fault: the save's temporary file takes the name plus 7 characters, beyond the 255 UTF-16 units NTFS allows
-    // for the ASCII name, and under Wine beyond the Linux file system's 255 bytes for the others.
-    QEXPECT_FAIL("", "the temporary name of a save is too long for a name near the limit", Abort);
-#endif
     QVERIFY2(result.ok(), qPrintable(result.message));
     QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
     QCOMPARE(entries(dir.path()), QStringList{name});
