@@ -13,7 +13,11 @@
 QString launchLogPath()
 {
 #ifdef Q_OS_WIN
-    const QString state = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // %LOCALAPPDATA% as the environment gives it, as the preference file follows %APPDATA%: Qt asks the shell for the
+    // profile's folder and ignores the variable.
+    QString state = qEnvironmentVariable("LOCALAPPDATA");
+    if (!QDir::isAbsolutePath(state))
+        state = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #else
     // Qt 6.4 knows no state location yet; the XDG rule: an absolute $XDG_STATE_HOME, else ~/.local/state.
     QString state = qEnvironmentVariable("XDG_STATE_HOME");

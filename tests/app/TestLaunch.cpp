@@ -73,6 +73,7 @@ class TestLaunch : public QObject {
 private slots:
     void init();
     void cleanup();
+    void launchLogFollowsTheEnvironment();
 
     void unixPlanSplitsAtBlanks();
     void windowsPlanKeepsTheRest();
@@ -200,12 +201,15 @@ void TestLaunch::batchLine_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("nothing set") << QStringLiteral("C:\\Varnok\\") << QString()
-                                 << QByteArray("cd /d \"C:\\Varnok\\System\" && \"C:\\Varnok\\System\\Varnok.exe\"  \r\n");
+                                 << QByteArray(
+                                        "cd /d \"C:\\Varnok\\System\" && \"C:\\Varnok\\System\\Varnok.exe\"  \r\n");
     QTest::newRow("folder with blanks, cmd characters")
         << QStringLiteral("C:\\My Games\\") << QStringLiteral("a&b%c^d|e<f>g")
-        << QByteArray("cd /d \"C:\\My Games\\System\" && \"C:\\My Games\\System\\Varnok.exe\" ?password=a^&b%%c^^d^|e^<f^>g \r\n");
-    QTest::newRow("quoted stretch") << QStringLiteral("C:\\V\\") << QStringLiteral("\"x&y\"&z%")
-                                    << QByteArray("cd /d \"C:\\V\\System\" && \"C:\\V\\System\\Varnok.exe\" ?password=\"x&y\"^&z%% \r\n");
+        << QByteArray("cd /d \"C:\\My Games\\System\" && \"C:\\My Games\\System\\Varnok.exe\" "
+                      "?password=a^&b%%c^^d^|e^<f^>g \r\n");
+    QTest::newRow("quoted stretch")
+        << QStringLiteral("C:\\V\\") << QStringLiteral("\"x&y\"&z%")
+        << QByteArray("cd /d \"C:\\V\\System\" && \"C:\\V\\System\\Varnok.exe\" ?password=\"x&y\"^&z%% \r\n");
     QTest::newRow("cmd characters in the folder")
         << QStringLiteral("C:\\R&D 100%\\") << QString()
         << QByteArray("cd /d \"C:\\R&D 100%%\\System\" && \"C:\\R&D 100%%\\System\\Varnok.exe\"  \r\n");
@@ -355,6 +359,21 @@ void TestLaunch::failure_data()
         << false << QByteArray("out\nit looks like wine32 is missing\n");
     QTest::newRow("success is not reported")
         << QByteArray("#!/bin/sh\necho fine >&2\n") << -1 << false << QByteArray("fine\n");
+}
+
+// Each user's own, and each test's: the folder comes from the environment, as the preference file's does.
+void TestLaunch::launchLogFollowsTheEnvironment()
+{
+#ifdef Q_OS_WIN
+    const char* variable = "LOCALAPPDATA";
+#else
+    const char* variable = "XDG_STATE_HOME";
+#endif
+    const QByteArray before = qgetenv(variable);
+    qputenv(variable, QFile::encodeName(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("own")))));
+    const QString path = launchLogPath();
+    qputenv(variable, before);
+    QCOMPARE(path, m_dir->filePath(QStringLiteral("own/Tolvo/launch.log")));
 }
 
 void TestLaunch::failure()
