@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QLockFile> // the lock file of other platforms, a member of FileWriteLock
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <io.h>
@@ -44,10 +44,10 @@ Replace replaceFile(const QString& target, const QByteArray& content, QString* e
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        const QString name = QStringLiteral(".~tolvo%1.tmp").arg(static_cast<uint>(QRandomGenerator::global()->generate()), 8, 16, QChar(u'0'));
+        const QString name = QStringLiteral(".~tolvo%1.tmp")
+                                 .arg(static_cast<uint>(QRandomGenerator::global()->generate()), 8, 16, QChar(u'0'));
         temporary = QDir::toNativeSeparators(QDir(folder).filePath(name)).toStdWString();
-        handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             return Replace::NoTemporaryFile;
     }
@@ -228,9 +228,9 @@ enum class Take { Taken, Held, Impossible, Skipped };
 Take takeLockFile(const QString& lockPath, int* fd)
 {
     const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
-                                      nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
@@ -257,8 +257,9 @@ Take takeLockFile(const QString& lockPath, int* fd)
 Take takeFileLock(const QString& file, int* fd)
 {
     const std::wstring name = QDir::toNativeSeparators(file).toStdWString();
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return Take::Impossible; // no file yet (or not ours to open): nothing to lock
     OVERLAPPED where = {};

@@ -339,9 +339,10 @@ void TestLaunchCommands::saveScript()
 #ifdef Q_OS_WIN
     QCOMPARE(request.title, QStringLiteral("Save as .bat File"));
     QCOMPARE(request.pattern, QStringLiteral("*.bat"));
-    // The game quoted whole, cmd's own characters outside quotes escaped (tests/windows runs such a file for real).
-    QCOMPARE(readBytes(script), '"' + hostPath(m_folder + QStringLiteral("System/Varnok.exe")).toLocal8Bit() +
-                                    "\" ?password=p^&ss'w \r\n");
+    // Into the game's folder, then the game quoted whole, cmd's own characters outside quotes escaped (tests/windows
+    // runs such a file for real).
+    const QByteArray system = hostPath(m_folder + QStringLiteral("System")).toLocal8Bit();
+    QCOMPARE(readBytes(script), "cd /d \"" + system + "\" && \"" + system + "\\Varnok.exe\" ?password=p^&ss'w \r\n");
 #else
     QCOMPARE(request.title, QStringLiteral("Save as .sh File"));
     QCOMPARE(request.pattern, QStringLiteral("*.sh"));
