@@ -88,9 +88,25 @@ Replace replaceFile(const QString& target, const QByteArray& content, QString* e
 
 } // namespace
 
-ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error, ReadLock)
+ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* error, ReadLock readLock)
 {
     content->clear();
+    // A writer holds the lock file open without sharing: while it does, opening it fails, and the read waits.
+    if (readLock == ReadLock::Shared) {
+        const QString lockPath = finalTarget(path) + QStringLiteral(".lock");
+        const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
+        for (LockWait pause(kReadLockWaitMs);;) {
+            const HANDLE probe = CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            if (probe != INVALID_HANDLE_VALUE)
+                CloseHandle(probe);
+            else if (GetLastError() == ERROR_SHARING_VIOLATION) {
+                if (!pause.wait(error, lockPath))
+                    return ReadStatus::Failed;
+                continue;
+            }
+            break;
+        }
+    }
     const QFileInfo info(path);
     if (!info.exists())
         return ReadStatus::Missing;
