@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
 BUILD ?= build
 PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libxcb1-dev fonts-dejavu-core xvfb xauth \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures opening and saving a game settings file, one preference write and the program's start-up, each against
 // the least work that any implementation must do on the same files (or the emptiest window) in the same run, and
 // prints the ratios.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the benchmark fixture: a game folder with a 3,000-line settings file (about 120 sections, the eight that
 Tolvo edits scattered among them) and a 5,000-line preference file."""
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows build needs beside its own programs: the mingw runtime DLLs (found through the compiler), the Qt and
 # QtKeychain DLLs and plugins (from the Qt for Windows). Used to run the tests under Wine and to package the programs.
 set(TOLVO_MINGW_RUNTIME_DLLS)

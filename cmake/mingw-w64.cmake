@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows from Debian with mingw-w64 (posix threads): `make windows`, or
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake [-DTOLVO_WINDOWS_SDK=...]
 # TOLVO_WINDOWS_SDK names the Qt + QtKeychain for Windows: its tarball (unpacked into the build folder) or an unpacked

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing and packaging: the programs, and on Linux the desktop file, the icons and the AppStream entry, all named
 # by the one application id; the version comes from project() alone.
 include(GNUInstallDirs)

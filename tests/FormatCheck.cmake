@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ file of src/ and tests/ as clang-format (the project's .clang-format) would write it.
 # Arguments: -DSOURCE_DIR= -DCLANG_FORMAT= (empty when it is not installed)
 if(NOT CLANG_FORMAT)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The rules that differ between Windows and the other hosts: HostWin.cpp and HostUnix.cpp implement them, chosen in

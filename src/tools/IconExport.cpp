@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvo-icons: writes the program's icon for the desktop's icon theme: OUTDIR/scalable/apps/ID.svg and
 // OUTDIR/NxN/apps/ID.png, drawn by the same code as the window icon.
 

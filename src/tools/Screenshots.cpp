@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvo-screenshots: renders each tab of the window and the About box to PNG files, for the documentation. The
 // window shows a player's usual state: the game found, a few options set and the game's settings file open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvo-ini: reads and writes INI keys the way Tolvo does, for scripts and headless servers.
 
 #include "ini/IniAccess.h"

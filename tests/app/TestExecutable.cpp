@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program on a desktop without a session bus (so no secret service): as a new user without the game,
 // it must ask for the game before any window of its own shows and give up cleanly when the user does; with the game
 // stored it must come up in full, the password restored. The test closes each window the way a user closes it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fuzz target over the INI engine: a file and a sequence of reads and writes, applied one call at a time (the file
 // parsed again before every call, as ReadIniValue and WriteIniValue do) and as one batch (one parsed copy). It checks
 //   - that both give the same results and the same bytes;

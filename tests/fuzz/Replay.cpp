@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target over files and folders of inputs (the seed corpus, a crash file), built with the normal
 // compiler: the checks hold in every build, not only under libFuzzer. A failed check aborts with the case.
 

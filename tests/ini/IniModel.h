@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A deliberately simple model of the INI rules of ini-behaviour.md for 8-bit files: a list of lines, searched from

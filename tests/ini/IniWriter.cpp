@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A writer for the concurrency test: prints "ready" once loaded, waits for the end of its standard input (the start
 // signal, given to two writers at once), then writes one key of a file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults found in the INI engine by trying tolvo-ini as a user would (issue 6), each held by its reproducer:
 // full disks, shared folders, owners and modes, files that are not regular files, blanks at the ends of names, line
 // ends that join, read failures, links to files not created yet, values that UTF-16 cannot hold, and two writers at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the INI engine against a deliberately simple model of the same rules (a list of lines, searched from the
 // top on every call) on many generated files and edits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini/IniAccess.h"
 #include "options/LaunchOptions.h"
 #include "options/OptionEdits.h"

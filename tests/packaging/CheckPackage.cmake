@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the .deb that the package fixture built: its name and version, computed dependencies, the installed paths,
 # and that the unpacked tree passes AppStream's own check (which also looks for the desktop file it names).
 # Arguments: -DPACKAGE_DIR= -DVERSION= -DAPP_ID=

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian on the .deb that the package fixture built: no errors and no warnings. Arguments: -DPACKAGE_DIR=
 # -DVERSION= -DLINTIAN=
 file(GLOB debs "${PACKAGE_DIR}/tolvo_${VERSION}_*.deb")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real secret store against the desktops it meets: no session bus, a bus without a secret service, and a service
 // that refuses every request (a locked or broken keyring). A private bus (dbus-daemon) stands for the session's; the
 // refusing service is a name owned on it that answers every call with an error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference file's lock held by another program (a stopped tolvo-ini, a script): the window must stay
 // responsive, keep what the user changes, store it once the lock is free, and make a last attempt when it closes.
 // The test process itself holds the lock, as the other program would (flock on win.ini.lock).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profiles in the window: saved from what the window shows, chosen from the menu with the same reactions as typing,
 // renamed and deleted, written through while active, and started from a desktop shortcut.
 

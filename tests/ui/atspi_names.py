@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader gets from the running program over the accessibility bus, with values in the boxes: every
 # list is spoken by its own name, a labelled field's first "labelled by" is its own label, the page showing is the
 # selected tab. Run inside a session bus with an accessibility bus (see tests/CMakeLists.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the game on Windows: writes the folder it was started in, then the words it was started with, one a
 // line in UTF-8, to record.txt beside itself (through a temporary name, so that a reader never sees half of it), then
 // ends.

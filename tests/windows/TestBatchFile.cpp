@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved .bat starts what Launch starts: both run a recording stand-in game below a folder whose name holds blanks
 // and cmd's own characters, with a password that holds them too; the words the game receives must be the same.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Windows build's test suites under Wine: tests/windows/run-tests.sh BUILD [SUITE...]
 #
 # BUILD is a folder configured with cmake/mingw-w64.cmake and built. The Wine prefix lives in BUILD/wine-prefix
