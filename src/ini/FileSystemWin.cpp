@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <optional>
+
 #include <io.h>
 #include <string>
 #include <windows.h>
@@ -85,6 +87,24 @@ Replace replaceFile(const QString& target, const QByteArray& content, QString* e
             return failed(code);
         pause.wait(nullptr, target);
     }
+}
+
+// Writes through QSaveFile, unbuffered so that every write reports its own failure (a buffered one would fail only
+// in commit's flush); the reason when it fails.
+std::optional<QString> saveWithQSaveFile(const QString& path, const QByteArray& content, bool directWriteFallback)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(directWriteFallback);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (file.write(content) != content.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -171,18 +191,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         return false;
     case Replace::NoTemporaryFile:
         // A folder where no file can be made (a shared game installation): QSaveFile writes the file in place.
-        QSaveFile file(target);
-        file.setDirectWriteFallback(true);
-        // Unbuffered: every write reports its own failure, where a buffered one would fail only in commit's flush.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail(file.errorString());
-        if (file.write(content) != content.size()) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return fail(why);
-        }
-        if (!file.commit())
-            return fail(file.errorString());
+        if (const std::optional<QString> why = saveWithQSaveFile(target, content, true))
+            return fail(*why);
         break;
     }
     if (existed && QFileInfo(target).permissions() != permissions)
@@ -201,16 +211,8 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
         return fail(QStringLiteral("a link has the name and cannot be removed"));
     if (existing.isDir() && !existing.isSymLink() && !existing.isJunction())
         return fail(QStringLiteral("it is a folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (const std::optional<QString> why = saveWithQSaveFile(path, content, false))
+        return fail(*why);
     QFile::setPermissions(path, QFileInfo::exists(like) ? QFile::permissions(like)
                                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
