@@ -89,7 +89,7 @@ public:
 
 class NoLauncher : public Launcher {
 public:
-    std::optional<QString> start(const LaunchPlan&, QObject*, Failure) override
+    std::optional<QString> start(const LaunchPlan&, QObject*, Ended) override
     {
         return QStringLiteral("not in a benchmark");
     }

@@ -46,13 +46,13 @@ QString cannotStart(const QProcess& process)
 
 } // namespace
 
-std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* context, Failure onFailure)
+std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* context, Ended onEnd)
 {
     if (std::optional<QString> problem = launchProblem(plan))
         return problem;
     const QString log = startLaunchLog();
 
-    if (!onFailure) {
+    if (!onEnd) {
         QProcess process;
         prepare(process, plan, log);
         if (!process.startDetached())
@@ -82,10 +82,6 @@ std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* c
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     // Connected in the context, so nothing runs once the window that asked is gone.
     QObject::connect(process, &QProcess::finished, context ? context : process,
-                     [onFailure](int status, QProcess::ExitStatus how) {
-                         const bool crashed = how == QProcess::CrashExit;
-                         if (status != 0 || crashed)
-                             onFailure(status, crashed);
-                     });
+                     [onEnd](int status, QProcess::ExitStatus how) { onEnd(status, how == QProcess::CrashExit); });
     return std::nullopt;
 }

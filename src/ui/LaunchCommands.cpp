@@ -84,12 +84,16 @@ void LaunchCommands::launch()
     const QString gameLog = gameLogPath(folder, options.text(QStringLiteral("LOGfile")));
 
     m_window.showMinimized();
-    // A program that is about to end has no one to tell about a game that fails.
-    Launcher::Failure watch;
+    // A program that is about to end has no one to tell about a game that fails, nor a window to bring back.
+    Launcher::Ended watch;
     if (!closing) {
         const QString program = QDir::toNativeSeparators(plan.game);
         const bool throughWine = plan.throughWine;
         watch = [this, program, throughWine, gameLog, before = logState(gameLog)](int status, bool crashed) {
+            if (status == 0 && !crashed) {
+                gameEnded();
+                return;
+            }
             reportFailure({program, throughWine, gameLog, logState(gameLog) != before}, status, crashed);
         };
     }
@@ -143,6 +147,14 @@ void LaunchCommands::restoreWindow()
     m_window.showNormal();
     m_window.raise();
     m_window.activateWindow();
+}
+
+void LaunchCommands::gameEnded()
+{
+    // Without a task bar a minimised window cannot be found again; it comes back as it was (maximised or not), but
+    // does not take the focus from whatever the user turned to.
+    if (m_window.isMinimized())
+        m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
 }
 
 void LaunchCommands::reportFailure(const FailedRun& run, int status, bool crashed)

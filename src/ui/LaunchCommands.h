@@ -48,6 +48,7 @@ public:
 
 private:
     void restoreWindow();
+    void gameEnded();
     struct FailedRun {
         QString program; // the game's executable
         bool throughWine = false;

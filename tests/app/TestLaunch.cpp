@@ -282,17 +282,17 @@ void TestLaunch::launchStartsTheGame()
         useWindowsGame();
     const LaunchPlan plan = planLaunch(composeCommandLine(sampleOptions(), m_folder, u'/'), m_folder, Host::Unix);
     ProcessLauncher launcher;
-    int earlyEnds = 0;
-    Launcher::Failure watch;
+    int failures = 0;
+    Launcher::Ended watch;
     if (watched)
-        watch = [&](int, bool) { ++earlyEnds; };
+        watch = [&](int status, bool crashed) { failures += status != 0 || crashed; };
     QObject context;
     const std::optional<QString> problem = launcher.start(plan, &context, watch);
     QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
     const QString recorder = windows ? m_bin + QStringLiteral("/wine") : m_game;
     QTRY_VERIFY(QFileInfo::exists(recorder + QStringLiteral(".args")));
     QCOMPARE(recorded(recorder), windows ? QStringList{m_game} + kSampleWords : kSampleWords);
-    QCOMPARE(earlyEnds, 0);
+    QCOMPARE(failures, 0);
 }
 
 void TestLaunch::cannotStart_data()
@@ -334,7 +334,7 @@ void TestLaunch::cannotStart()
     ProcessLauncher launcher;
     for (const bool watched : {false, true}) {
         QObject context;
-        Launcher::Failure watch;
+        Launcher::Ended watch;
         if (watched)
             watch = [](int, bool) {};
         const std::optional<QString> problem = launcher.start(plan, &context, watch);
@@ -348,7 +348,7 @@ void TestLaunch::cannotStart()
 void TestLaunch::failure_data()
 {
     QTest::addColumn<QByteArray>("game");
-    QTest::addColumn<int>("status"); // -1: none reported
+    QTest::addColumn<int>("status");
     QTest::addColumn<bool>("crashed");
     QTest::addColumn<QByteArray>("logged"); // what the launch log must hold afterwards
     QTest::newRow("status 3 at once") << QByteArray("#!/bin/sh\necho starting\nexit 3\n") << 3 << false
@@ -358,8 +358,8 @@ void TestLaunch::failure_data()
     QTest::newRow("late failure on stderr")
         << QByteArray("#!/bin/sh\necho out\nsleep 2\necho 'it looks like wine32 is missing' >&2\nexit 1\n") << 1
         << false << QByteArray("out\nit looks like wine32 is missing\n");
-    QTest::newRow("success is not reported")
-        << QByteArray("#!/bin/sh\necho fine >&2\n") << -1 << false << QByteArray("fine\n");
+    // The window comes back from minimised when the game ends, so an end without failure is reported as well.
+    QTest::newRow("success") << QByteArray("#!/bin/sh\necho fine >&2\n") << 0 << false << QByteArray("fine\n");
 }
 
 // Each user's own, and each test's: the folder comes from the environment, as the preference file's does.
@@ -394,12 +394,6 @@ void TestLaunch::failure()
     QVERIFY(!launcher.start(plan, &context, [&](int s, bool c) { ends.append({s, c}); }));
     const QString log = m_dir->filePath(QStringLiteral("state/Tolvo/launch.log"));
     QCOMPARE(launchLogPath(), log);
-    if (status < 0) {
-        QTRY_COMPARE_WITH_TIMEOUT(readBytes(log), logged, 20000);
-        QTest::qWait(200); // the end has been seen by now, and must stay unreported
-        QVERIFY(ends.isEmpty());
-        return;
-    }
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 20000);
     if (!crashed)
         QCOMPARE(ends.first().first, status);

@@ -50,24 +50,24 @@ public:
     }
 };
 
-// Starts nothing: records every plan, answers with scripted failures and keeps the failure watch so that a test
-// can make the game fail after its start.
+// Starts nothing: records every plan, answers with scripted failures and keeps the watch so that a test can make
+// the game end, or fail, after its start.
 class FakeLauncher : public Launcher {
 public:
     QList<QStringList> started; // the wrapper's words, the program, its arguments
     QList<LaunchPlan> plans;
     QList<std::optional<QString>> answers; // taken in order; none left means started
-    Failure onFailure;                     // the last start's watch, empty when it asked for none
+    Ended onEnd;                           // the last start's watch, empty when it asked for none
     QObject* context = nullptr;
 
-    std::optional<QString> start(const LaunchPlan& plan, QObject* watchContext, Failure watch) override
+    std::optional<QString> start(const LaunchPlan& plan, QObject* watchContext, Ended watch) override
     {
         started.append(
             plan.wrapper + QStringList{plan.program} +
             (plan.host == Host::Windows ? plan.nativeArguments.split(u' ', Qt::SkipEmptyParts) : plan.arguments));
         plans.append(plan);
         context = watchContext;
-        onFailure = std::move(watch);
+        onEnd = std::move(watch);
         return answers.isEmpty() ? std::nullopt : answers.takeFirst();
     }
 };

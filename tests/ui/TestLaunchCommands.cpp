@@ -17,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -35,9 +38,12 @@ private slots:
     void launch();
     void unsavedEditsCancelTheLaunch();
     void failureRestoresAndExplains();
+    void gameEndBringsTheWindowBack_data();
+    void gameEndBringsTheWindowBack();
     void failureShowsTheLogs_data();
     void failureShowsTheLogs();
     void lateFailureThroughWine();
+    void gameEndUnderAWindowManager();
     void runnerDialog();
     void saveScript();
     void saveScriptCancelledOrFailing();
@@ -107,7 +113,7 @@ void TestLaunchCommands::launch()
     QVERIFY(m_window->isMinimized());
     QCOMPARE(m_window->isVisible(), !closeOnLaunch);
     // Only a Tolvo that stays can tell about a game that fails.
-    QCOMPARE(bool(m_launcher->onFailure), !closeOnLaunch);
+    QCOMPARE(bool(m_launcher->onEnd), !closeOnLaunch);
     // The game runs in its System folder.
     QCOMPARE(m_launcher->plans.constFirst().workingDirectory, hostPath(m_folder + QStringLiteral("System")));
     QVERIFY(m_prompts->calls.isEmpty());
@@ -139,6 +145,31 @@ void TestLaunchCommands::failureRestoresAndExplains()
     QVERIFY(m_prompts->calls[0].text.contains(QStringLiteral("Install wine")));
 }
 
+void TestLaunchCommands::gameEndBringsTheWindowBack_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised stays maximised") << true;
+}
+
+// Without a task bar a window left minimised seems gone: it comes back when the game ends, as it was, and tells
+// nothing when the game ended well.
+void TestLaunchCommands::gameEndBringsTheWindowBack()
+{
+    QFETCH(bool, maximized);
+    m_window->show();
+    if (maximized)
+        m_window->showMaximized();
+    action("LaunchVarnok")->trigger();
+    QVERIFY(m_window->isMinimized());
+    QVERIFY(m_launcher->onEnd);
+    m_launcher->onEnd(0, false);
+    QVERIFY(!m_window->isMinimized());
+    QCOMPARE(m_window->isMaximized(), maximized);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
 void TestLaunchCommands::failureShowsTheLogs_data()
 {
     QTest::addColumn<QString>("logOption");
@@ -164,12 +195,12 @@ void TestLaunchCommands::failureShowsTheLogs()
         writeBytes(gameLog, log);
     action("LaunchVarnok")->trigger();
     QVERIFY(m_window->isMinimized());
-    QVERIFY(m_launcher->onFailure);
+    QVERIFY(m_launcher->onEnd);
     if (!logFile.isEmpty() && writtenByThisRun)
         writeBytes(gameLog, log);
     QVERIFY(QDir().mkpath(QFileInfo(launchLogPath()).path()));
     writeBytes(launchLogPath(), "wine: starting\nerr:module:import_dll Library MSVCRT.dll not found\n");
-    m_launcher->onFailure(3, false);
+    m_launcher->onEnd(3, false);
 
     QVERIFY(!m_window->isMinimized());
     QCOMPARE(m_prompts->calls.size(), 1);
@@ -222,6 +253,48 @@ void TestLaunchCommands::lateFailureThroughWine()
                                 QStringLiteral("status 1"), QStringLiteral("it looks like wine32 is missing")})
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY(!window.isMinimized());
+#endif
+}
+
+// On a real desktop the window manager iconifies the window and maps it again: a stand-in game that runs for a
+// moment and ends well must bring the window back on the screen, not only clear Qt's flag.
+void TestLaunchCommands::gameEndUnderAWindowManager()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the stand-in game is a shell script");
+#else
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("needs an X server with a window manager: runs as test_launchcommands_xcb");
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty())
+        QSKIP("openbox is not installed (make test installs it)");
+    removeWindow();
+    QProcess wm;
+    wm.start(openbox, {QStringLiteral("--sm-disable")});
+    QVERIFY(wm.waitForStarted());
+    const auto stopWm = qScopeGuard([&wm] {
+        wm.terminate();
+        wm.waitForFinished();
+    });
+    const QString game = m_folder + QStringLiteral("System/Varnok.exe");
+    makeStandIn(game, "sleep 1\n");
+
+    FakePrompts prompts;
+    ProcessLauncher launcher;
+    MainWindow window(prompts, launcher);
+    qobject_cast<QLineEdit*>(window.control(QStringLiteral("VarnokPath")))->setText(m_folder);
+    window.show();
+    // The window manager has taken the window once it draws a frame around it.
+    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 10000);
+    QTRY_VERIFY(window.windowHandle()->isExposed());
+    window.action(QStringLiteral("LaunchVarnok"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->isExposed(), 10000);
+    QVERIFY(window.isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(standInRun(game).ran, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowHandle()->isExposed(), 10000);
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+    QVERIFY(prompts.calls.isEmpty());
 #endif
 }
 
