@@ -70,7 +70,7 @@ QByteArray launcherFileContent(const LaunchPlan& plan)
 std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan, bool holdsSecret)
 {
     if (!plan.runnerProblem.isEmpty())
-        return plan.runnerProblem;
+        return runnerProblemText(plan);
     QString error;
     if (!writeFileAtomically(path, launcherFileContent(plan), &error,
                              holdsSecret ? NewFileAccess::Secret : NewFileAccess::Default))

@@ -3,7 +3,9 @@
 
 #include "ini/FileSystem.h"
 #include "ini/TextCodec.h"
+#include "options/LaunchOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,14 +71,33 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
     return plan;
 }
 
-std::optional<QString> launchProblem(const LaunchPlan& plan)
+QString settingRemedy(const QString& key, Remedies remedies)
+{
+    const bool folder = key == QLatin1StringView(kVarnokPathKey);
+    if (remedies == Remedies::CommandLine)
+        return folder ? QCoreApplication::translate("LaunchPlan", "Store the game's folder with: tolvo --set %1=FOLDER")
+                            .arg(key)
+                      : QCoreApplication::translate("LaunchPlan", "Change it with: tolvo --set %1=VALUE").arg(key);
+    return folder
+               ? QCoreApplication::translate("LaunchPlan", "Choose the game folder again with \"Change VarnokPath\".")
+               : QCoreApplication::translate("LaunchPlan", "Change it under Options, Runner.");
+}
+
+QString runnerProblemText(const LaunchPlan& plan, Remedies remedies)
+{
+    if (plan.runnerProblem.isEmpty() || plan.runnerProblemKey.isEmpty())
+        return plan.runnerProblem;
+    return plan.runnerProblem + u' ' + settingRemedy(plan.runnerProblemKey, remedies);
+}
+
+std::optional<QString> launchProblem(const LaunchPlan& plan, Remedies remedies)
 {
     if (!plan.runnerProblem.isEmpty())
-        return plan.runnerProblem;
+        return runnerProblemText(plan, remedies);
     const QFileInfo info(plan.game);
     if (!info.exists())
-        return QStringLiteral("%1 does not exist. Choose the game folder again with \"Change VarnokPath\".")
-            .arg(shown(plan.game));
+        return QStringLiteral("%1 does not exist. %2")
+            .arg(shown(plan.game), settingRemedy(QString::fromLatin1(kVarnokPathKey), remedies));
     if (info.isDir())
         return QStringLiteral("%1 is a folder, not a program.").arg(shown(plan.game));
     if (!info.isFile())
@@ -85,14 +106,13 @@ std::optional<QString> launchProblem(const LaunchPlan& plan)
         return std::nullopt;
     if (!plan.wrapper.isEmpty() && QStandardPaths::findExecutable(plan.wrapper.constFirst()).isEmpty())
         return QStringLiteral("The wrapper command %1 was not found or cannot be run. Install it, or change the "
-                              "wrapper under Options, Runner.")
-            .arg(plan.wrapper.constFirst());
+                              "wrapper. %2")
+            .arg(plan.wrapper.constFirst(), settingRemedy(QString::fromLatin1(kLaunchWrapperKey), remedies));
     if (plan.throughWine) {
         if (QStandardPaths::findExecutable(plan.program).isEmpty()) {
             if (plan.program.contains(u'/'))
-                return QStringLiteral("%1 is a Windows program, and %2, set as the wine command, cannot be run. "
-                                      "Change it under Options, Runner.")
-                    .arg(shown(plan.game), plan.program);
+                return QStringLiteral("%1 is a Windows program, and %2, set as the wine command, cannot be run. %3")
+                    .arg(shown(plan.game), plan.program, settingRemedy(QString::fromLatin1(kWineCommandKey), remedies));
             return QStringLiteral("%1 is a Windows program, and %2 was not found on PATH. Install wine to run it.")
                 .arg(shown(plan.game), plan.program);
         }

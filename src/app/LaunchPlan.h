@@ -22,7 +22,17 @@ struct LaunchPlan {
     QStringList wrapper;                            // words started before the program, such as "gamemoderun"
     QList<std::pair<QString, QString>> environment; // variables set for the game, in order, over the inherited ones
     QString runnerProblem;                          // why the runner settings cannot be used; empty when they can
+    QString runnerProblemKey;                       // the preference key of the setting that runnerProblem is about
 };
+
+// Where the user puts a setting right: the window's menus, or the program's own command line (`tolvo --set`).
+enum class Remedies { Window, CommandLine };
+
+// The sentence that says how to change the preference `key` (a runner setting or the game folder).
+QString settingRemedy(const QString& key, Remedies remedies);
+
+// plan.runnerProblem, followed by how to change the setting it is about.
+QString runnerProblemText(const LaunchPlan& plan, Remedies remedies = Remedies::Window);
 
 // The game's executable below `gameFolder` is "System" + separator + "Varnok.exe", taken as a whole so that a folder
 // holding blanks stays one path; the rest of `commandLine` is the arguments. Elsewhere than on Windows the file is
@@ -32,8 +42,8 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
 
 // Why the plan cannot start, checked before starting so that the user learns the cause rather than a bare failure:
 // a missing file, a folder, a file that is neither a Windows program nor executable, wine missing. Names the file and
-// says what helps. Nothing when the plan can be tried.
-std::optional<QString> launchProblem(const LaunchPlan& plan);
+// says what helps, in the words of `remedies`. Nothing when the plan can be tried.
+std::optional<QString> launchProblem(const LaunchPlan& plan, Remedies remedies = Remedies::Window);
 
 // The game's log: the LOG= file when one is given (relative to the System folder, where the game runs), else
 // System/Varnok.log. Matched without regard to letter case.

@@ -198,26 +198,45 @@ int printLaunch(const PreferenceStore& store, bool showPassword, SecretStore* se
 {
     const LaunchPlan plan = storedPlan(store, secrets, showPassword);
     if (!plan.runnerProblem.isEmpty())
-        return fail(Refused, plan.runnerProblem);
+        return fail(Refused, runnerProblemText(plan, Remedies::CommandLine));
     print(stdout, shellCommand(plan) + u'\n');
     return Done;
 }
 
 enum class Start { Detached, Exec };
 
+// A start and a print in one call would leave the caller guessing which of the two the status is about.
+QString contradiction(const QCommandLineParser& parser)
+{
+    const QStringList prints = {QStringLiteral("print-launch"), QStringLiteral("print-command-line")};
+    for (const QString start : {QStringLiteral("launch"), QStringLiteral("exec")}) {
+        if (!parser.isSet(start))
+            continue;
+        for (const QString& print : prints) {
+            if (parser.isSet(print))
+                return QCoreApplication::translate("ProgramOptions",
+                                                   "--%1 and --%2 exclude each other: print first, then start in a "
+                                                   "second call")
+                    .arg(start, print);
+        }
+    }
+    return {};
+}
+
 // Starts the game as the window's launch does, with the stored options, or becomes the game; a stored folder without
 // the game is an error here rather than a dialog, since no one may be there to answer it.
 int launchGame(const PreferenceStore& store, SecretStore* secrets, Start how)
 {
     if (store.readText(QString::fromLatin1(kVarnokPathKey)).isEmpty())
-        return fail(Refused, QStringLiteral("no game folder is stored; store one with --set VarnokPath=FOLDER"));
+        return fail(Refused, QCoreApplication::translate("ProgramOptions", "no game folder is stored. ") +
+                                 settingRemedy(QString::fromLatin1(kVarnokPathKey), Remedies::CommandLine));
     const LaunchPlan plan = storedPlan(store, secrets);
     const QString cannot = QStringLiteral("Varnok could not be started.\n");
-    if (how == Start::Exec) {
-        if (const std::optional<QString> problem = launchProblem(plan))
-            return fail(Refused, cannot + *problem);
+    // Checked here for the words of the command line: the launcher's own check speaks of the window's menus.
+    if (const std::optional<QString> problem = launchProblem(plan, Remedies::CommandLine))
+        return fail(Refused, cannot + *problem);
+    if (how == Start::Exec)
         return fail(Refused, cannot + execPlan(plan));
-    }
     ProcessLauncher launcher;
     if (const std::optional<QString> problem = launcher.start(plan))
         return fail(Refused, cannot + *problem);
@@ -336,6 +355,8 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         return badUsage(QStringLiteral("--show-password goes with --print-command-line or --print-launch"));
     if (parser.isSet(launchOption) && parser.isSet(execOption))
         return badUsage(QStringLiteral("--launch and --exec exclude each other"));
+    if (const QString why = contradiction(parser); !why.isEmpty())
+        return badUsage(why);
 
     if (parser.isSet(profileOption) && parser.isSet(saveProfileOption))
         return badUsage(QStringLiteral("--save-profile saves the options in use; it does not go with --profile"));

@@ -229,19 +229,19 @@ void applyRunner(LaunchPlan& plan, const RunnerSettings& runner)
     QString error;
     const std::optional<QStringList> wrapper = wrapperWords(runner.wrapper, &error);
     if (!wrapper) {
-        plan.runnerProblem =
-            QStringLiteral("The wrapper command cannot be read: %1. Change it under Options, Runner.").arg(error);
+        plan.runnerProblem = QStringLiteral("The wrapper command cannot be read: %1.").arg(error);
+        plan.runnerProblemKey = QString::fromLatin1(kLaunchWrapperKey);
         return;
     }
     const std::optional<QList<EnvironmentVariable>> variables = parseEnvironment(runner.environment, &error);
     if (!variables) {
-        plan.runnerProblem =
-            QStringLiteral("The launch environment cannot be read: %1. Change it under Options, Runner.").arg(error);
+        plan.runnerProblem = QStringLiteral("The launch environment cannot be read: %1.").arg(error);
+        plan.runnerProblemKey = QString::fromLatin1(kLaunchEnvironmentKey);
         return;
     }
     if (const QString why = relativeProgramProblem(runner.wineCommand.trimmed()); plan.throughWine && !why.isEmpty()) {
-        plan.runnerProblem =
-            QStringLiteral("The wine command cannot be used: %1. Change it under Options, Runner.").arg(why);
+        plan.runnerProblem = QStringLiteral("The wine command cannot be used: %1.").arg(why);
+        plan.runnerProblemKey = QString::fromLatin1(kWineCommandKey);
         return;
     }
     plan.wrapper = *wrapper;

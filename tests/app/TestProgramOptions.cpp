@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void refusals_data();
     void refusals();
     void launch();
+    void errorsNameWhatToType_data();
+    void errorsNameWhatToType();
     void execThroughWrapperAndWine();
     void windowOrCommandLine_data();
     void windowOrCommandLine();
@@ -118,6 +121,23 @@ void TestProgramOptions::helpAndVersion()
                                "--set", "--version", "--profile", "--save-profile", "--list-profiles"})
         QVERIFY2(r.out.contains(QLatin1StringView(option)), option);
     QVERIFY(!QFile::exists(storePath())); // asking for help stores nothing
+
+    // The manual page documents every option that the help lists, each under a heading of its own (the line after
+    // .TP); a mention in another option's text does not count.
+    QStringList headings;
+    const QStringList manual = QString::fromUtf8(readBytes(QStringLiteral(TOLVO_MANUAL))).split(u'\n');
+    for (qsizetype i = 0; i + 1 < manual.size(); ++i) {
+        if (manual[i] == u".TP")
+            headings << QString(manual[i + 1]).remove(u'\\');
+    }
+    const QRegularExpression listed(QStringLiteral("^\\s+(?:-\\S, )*(--[a-z-]+)"), QRegularExpression::MultilineOption);
+    QStringList options;
+    for (const QRegularExpressionMatch& m : listed.globalMatch(r.out))
+        options << m.captured(1);
+    QVERIFY2(options.size() >= 12, qPrintable(r.out));
+    for (const QString& option : std::as_const(options))
+        QVERIFY2(!headings.filter(QRegularExpression(option + QStringLiteral("(?![a-z-])"))).isEmpty(),
+                 qPrintable(option));
 }
 
 void TestProgramOptions::workedExample()
@@ -377,11 +397,25 @@ void TestProgramOptions::refusals_data()
     QTest::newRow("show password alone") << QStringList{QStringLiteral("--show-password")} << 2
                                          << QStringLiteral("--print-command-line");
     QTest::newRow("launch without a game folder")
-        << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("VarnokPath");
+        << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("tolvo --set VarnokPath=FOLDER");
     QTest::newRow("exec without a game folder")
-        << QStringList{QStringLiteral("--exec")} << 1 << QStringLiteral("VarnokPath");
+        << QStringList{QStringLiteral("--exec")} << 1 << QStringLiteral("tolvo --set VarnokPath=FOLDER");
     QTest::newRow("launch and exec") << QStringList{QStringLiteral("--launch"), QStringLiteral("--exec")} << 2
                                      << QStringLiteral("--exec");
+    // A start and a print in one call: refused before anything is stored or started.
+    QTest::newRow("launch and print-launch")
+        << QStringList{QStringLiteral("--set=VarnokPath=/x/"), QStringLiteral("--launch"),
+                       QStringLiteral("--print-launch")}
+        << 2 << QStringLiteral("--launch and --print-launch exclude each other");
+    QTest::newRow("launch and print-command-line")
+        << QStringList{QStringLiteral("--print-command-line"), QStringLiteral("--launch")} << 2
+        << QStringLiteral("--launch and --print-command-line exclude each other");
+    QTest::newRow("exec and print-launch") << QStringList{QStringLiteral("--exec"), QStringLiteral("--print-launch")}
+                                           << 2 << QStringLiteral("--exec and --print-launch exclude each other");
+    QTest::newRow("exec and print-command-line")
+        << QStringList{QStringLiteral("--print-command-line"), QStringLiteral("--show-password"),
+                       QStringLiteral("--exec")}
+        << 2 << QStringLiteral("--exec and --print-command-line exclude each other");
     QTest::newRow("malformed environment")
         << QStringList{QStringLiteral("--set=levelname=X.vnk"), QStringLiteral("--set=LaunchEnvironment=A=1 DXVK_HUD")}
         << 1 << QStringLiteral("LaunchEnvironment: 'DXVK_HUD' is not KEY=VALUE");
@@ -438,6 +472,40 @@ void TestProgramOptions::launch()
     QCOMPARE(missing.exitCode, 1);
     QVERIFY2(missing.err.contains(QStringLiteral("could not be started")) && missing.err.contains(u"Varnok.exe"),
              qPrintable(missing.err));
+}
+
+// A server operator has no window: a refusal names the --set key that puts it right, never the window's menus.
+void TestProgramOptions::errorsNameWhatToType_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // below [Tolvo]; VarnokPath is a folder without the game
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("remedy");
+    QTest::newRow("launch, game missing") << QByteArray() << "--launch"
+                                          << "tolvo --set VarnokPath=FOLDER";
+    QTest::newRow("exec, game missing") << QByteArray() << "--exec"
+                                        << "tolvo --set VarnokPath=FOLDER";
+    QTest::newRow("print-launch, wrapper unreadable") << QByteArray("LaunchWrapper=gamescope '-f\n") << "--print-launch"
+                                                      << "tolvo --set LaunchWrapper=VALUE";
+    QTest::newRow("launch, environment unreadable") << QByteArray("LaunchEnvironment=DXVK_HUD\n") << "--launch"
+                                                    << "tolvo --set LaunchEnvironment=VALUE";
+}
+
+void TestProgramOptions::errorsNameWhatToType()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the runner settings belong to Linux and macOS; the missing game is checked by launch()");
+#endif
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, option);
+    QFETCH(QString, remedy);
+    QTemporaryDir games;
+    QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("Tolvo"))));
+    writeBytes(storePath(), "[Tolvo]\nVarnokPath=" + games.path().toUtf8() + "/\n" + stored);
+    const Run r = tolvo({option});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(remedy), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral("Options, Runner")) && !r.err.contains(QStringLiteral("Change VarnokPath")),
+             qPrintable(r.err));
 }
 
 // A service manager starts tolvo --exec and must supervise the game itself: the same process, through the wrapper
