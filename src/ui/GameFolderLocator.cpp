@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -64,7 +65,9 @@ bool GameFolderLocator::holdsGame(const QString& folder)
 
 bool GameFolderLocator::locate(const QString& wayOut)
 {
+    const auto forget = qScopeGuard([this] { m_searched.clear(); });
     while (!holdsGame(folder())) {
+        noteSearched(folder());
         Prompts::FileRequest request;
         request.title = QStringLiteral("Locate Varnok.exe");
         request.folder = QDir::toNativeSeparators(gameSearchStart());
@@ -78,20 +81,37 @@ bool GameFolderLocator::locate(const QString& wayOut)
             continue;
         }
         // The default folder rarely holds the game outside Windows, so the message offers a way out of the loop.
-        if (m_prompts.ask(
-                Prompts::Icon::Information,
-                QStringLiteral("Using default location %1").arg(QDir::toNativeSeparators(defaultGameFolder())),
-                {QStringLiteral("OK"), wayOut}) != 0)
+        if (m_prompts.ask(Prompts::Icon::Information, notFoundMessage(m_searched), {tr("&OK"), wayOut}) != 0)
             return false;
         setFolder(defaultGameFolder());
     }
     return true;
 }
 
+QString GameFolderLocator::notFoundMessage(const QStringList& searched)
+{
+    // What was looked for, and where: a user who does not know the game's layout learns which file to point at.
+    QStringList places;
+    for (const QString& folder : searched)
+        places << QStringLiteral("  ") +
+                      (folder.isEmpty() ? tr("the current folder") : QDir::toNativeSeparators(folder));
+    return tr("Tolvo looks for the game's program, %1, below the game's folder. It was not found in:\n%2\n\n"
+              "Using default location %3")
+        .arg(kExecutable, places.join(u'\n'), QDir::toNativeSeparators(defaultGameFolder()));
+}
+
+void GameFolderLocator::noteSearched(const QString& folder)
+{
+    if (!m_searched.contains(folder))
+        m_searched.append(folder);
+}
+
 bool GameFolderLocator::findInUsualPlaces(const QString& programFolder)
 {
     for (const QString& candidate : usualGameFolders(programFolder)) {
+        noteSearched(candidate);
         if (holdsGame(candidate)) {
+            m_searched.clear();
             setFolder(candidate);
             return true;
         }
@@ -103,7 +123,7 @@ void GameFolderLocator::changeVarnokPath()
 {
     const QString before = folder();
     setFolder(QString());
-    if (!locate(QStringLiteral("Cancel")))
+    if (!locate(tr("Cancel")))
         setFolder(before);
     settle();
 }

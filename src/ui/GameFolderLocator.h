@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class MainWindow;
 class OptionReactions;
@@ -23,11 +24,15 @@ public:
     // folder).
     static bool holdsGame(const QString& folder);
 
-    // LocateGameFolder: asks until the executable is found. Each failed attempt is answered by "Using default
-    // location." with OK (try the default folder) and `wayOut`, the button that gives up; then false.
+    // LocateGameFolder: asks until the executable is found. Each failed attempt is answered by a message that says
+    // what was looked for and where, then "Using default location …", with OK (try the default folder) and `wayOut`,
+    // the button that gives up; then false.
     bool locate(const QString& wayOut);
+    // That message, for the folders that did not hold the game (empty: the current folder).
+    static QString notFoundMessage(const QStringList& searched);
 
-    // First start: takes the first of the usual places that holds the game, without asking. False: none did.
+    // First start: takes the first of the usual places that holds the game, without asking. False: none did, and
+    // the next message of locate() names them.
     bool findInUsualPlaces(const QString& programFolder);
 
     // Stores the folder, captions the window and recomposes, whether or not the text changed.
@@ -37,9 +42,11 @@ public:
 
 private:
     void folderChanged(const QString& folder);
+    void noteSearched(const QString& folder);
 
     MainWindow& m_window;
     Prompts& m_prompts;
     OptionReactions& m_reactions;
     QLineEdit* m_path = nullptr;
+    QStringList m_searched; // the folders looked in since the search began, for the message
 };

@@ -45,7 +45,6 @@ ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& op
     m_menu = new QMenu(tr("&Profiles"), &optionsMenu);
     m_menu->setObjectName(QStringLiteral("Profiles"));
     optionsMenu.insertMenu(before, m_menu)->setObjectName(QStringLiteral("Profiles"));
-    m_listEnd = m_menu->addSeparator();
     auto add = [&](const char* name, const QString& caption, auto slot) {
         auto* action = new QAction(caption, m_menu);
         action->setObjectName(QString::fromLatin1(name));
@@ -56,7 +55,7 @@ ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& op
     add("SaveProfile", tr("&Save as Profile\u2026"), [this] { saveAs(); });
     add("RenameProfile", tr("&Rename Profile\u2026"), [this] { renameActive(); });
     add("DeleteProfile", tr("&Delete Profile"), [this] { deleteActive(); });
-    QAction* shortcut = add("ProfileShortcut", tr("Create &Shortcut\u2026"), [this] { createShortcut(); });
+    QAction* shortcut = add("ProfileShortcut", tr("&Create Shortcut\u2026"), [this] { createShortcut(); });
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     // Desktop entries are the freedesktop menus' own; elsewhere "tolvo --profile NAME --launch" serves a shortcut
     // made by hand.
@@ -64,6 +63,9 @@ ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& op
 #else
     Q_UNUSED(shortcut);
 #endif
+    // The commands come first, each with a letter of its own: the menu opens on "Save as Profile…", so that a quick
+    // Enter never switches the profile in use.
+    m_listStart = m_menu->addSeparator();
     connect(m_menu, &QMenu::aboutToShow, this, &ProfileCommands::rebuildMenu);
 
     // The settings file belongs to the profile: a file opened while one is active is written through to it.
@@ -88,14 +90,14 @@ void ProfileCommands::rebuildMenu()
         item->setCheckable(true);
         item->setChecked(m_active && m_active->name == name);
         item->setData(name);
-        m_menu->insertAction(m_listEnd, item);
+        m_menu->addAction(item);
         connect(item, &QAction::triggered, this, [this, name] {
             choose(name);
             rebuildMenu();
         });
         m_items.append(item);
     }
-    m_listEnd->setVisible(!m_items.isEmpty());
+    m_listStart->setVisible(!m_items.isEmpty());
     for (const char* name : {"RenameProfile", "DeleteProfile", "ProfileShortcut"}) {
         if (auto* action = m_menu->findChild<QAction*>(QString::fromLatin1(name)))
             action->setEnabled(m_active.has_value());

@@ -50,7 +50,7 @@ private:
     MainWindow& m_window;
     Prompts& m_prompts;
     QMenu* m_menu = nullptr;
-    QAction* m_listEnd = nullptr; // the separator below the profiles
+    QAction* m_listStart = nullptr; // the separator between the commands and the profiles
     QList<QAction*> m_items;
     std::optional<Profile> m_active;
 };

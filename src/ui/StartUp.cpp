@@ -67,7 +67,7 @@ bool startUp(MainWindow& window)
     folder.setFolder(storedFolder);
     if (storedFolder.isEmpty())
         folder.findInUsualPlaces(QCoreApplication::applicationDirPath());
-    if (!folder.locate(QStringLiteral("Quit"))) {
+    if (!folder.locate(QCoreApplication::translate("StartUp", "&Quit"))) {
         // Quitting changes nothing: the folders the search passed through (the default one, a wrong pick) must not
         // replace the one stored, which may lie on a disk that is merely not mounted now.
         prefs.writeText(QString::fromLatin1(kVarnokPathKey), storedFolder);
