@@ -7,6 +7,8 @@
 #include "ui/FilePick.h"
 #include "ui/MainWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -41,6 +43,16 @@ SettingsCommands::SettingsCommands(MainWindow& window, Prompts& prompts)
     markClean();
     // Start-up fills some controls (MapNum) before the window is first shown; edits count from then on.
     window.installEventFilter(this);
+    // Every settings control tells its change, so that the title's modified mark follows the edits.
+    for (qsizetype i = 0; i < settingKeys().size(); ++i) {
+        QWidget* widget = m_binding.widget(i);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            connect(edit, &QLineEdit::textChanged, this, &SettingsCommands::updateModified);
+        else if (auto* check = qobject_cast<QCheckBox*>(widget))
+            connect(check, &QCheckBox::stateChanged, this, &SettingsCommands::updateModified);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            connect(combo, &QComboBox::currentTextChanged, this, &SettingsCommands::updateModified);
+    }
 }
 
 bool SettingsCommands::eventFilter(QObject* watched, QEvent* event)
@@ -50,6 +62,18 @@ bool SettingsCommands::eventFilter(QObject* watched, QEvent* event)
         markClean();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SettingsCommands::updateModified()
+{
+    // Before the window shows, start-up fills the controls; during an open, the values land one by one.
+    if (!m_shown || m_applying)
+        return;
+    const bool edited = hasUnsavedEdits();
+    m_window.setWindowModified(edited);
+    // "Saved …" is stale from the first edit after the save.
+    if (edited && !m_savedMessage.isEmpty() && m_window.statusBar()->currentMessage() == m_savedMessage)
+        m_window.statusBar()->clearMessage();
 }
 
 QString SettingsCommands::gameFolder() const
@@ -76,6 +100,7 @@ bool SettingsCommands::hasUnsavedEdits() const
 void SettingsCommands::markClean()
 {
     m_clean = m_binding.gather();
+    m_window.setWindowModified(false);
 }
 
 bool SettingsCommands::confirmDiscardOrSave()
@@ -125,7 +150,9 @@ bool SettingsCommands::openFile(const QString& path)
         return false;
     }
     setOpenedFile(path);
+    m_applying = true;
     m_binding.apply(values);
+    m_applying = false;
     markClean();
     return true;
 }
@@ -215,6 +242,7 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
         m_prompts.critical(QStringLiteral("The settings were saved to %1, but not completely.\n\n%2")
                                .arg(native(target), problems.join(u'\n')));
     markClean();
-    m_window.statusBar()->showMessage(QStringLiteral("Saved the game settings to %1.").arg(native(target)));
+    m_savedMessage = tr("Saved the game settings to %1.").arg(native(target));
+    m_window.statusBar()->showMessage(m_savedMessage);
     return true;
 }

@@ -40,10 +40,14 @@ private:
     bool acceptUnwritableText(const SettingsValues& values);
     QString gameFolder() const;
     void setOpenedFile(const QString& path);
+    // Puts the desktop's modified mark in the title while the settings differ from the last open or save.
+    void updateModified();
 
     MainWindow& m_window;
     Prompts& m_prompts;
     SettingsBinding m_binding;
     SettingsValues m_clean; // what the controls held after the last open or save
     bool m_shown = false;
+    bool m_applying = false; // an open is putting its values into the controls
+    QString m_savedMessage;  // the status bar's "Saved …", which the next edit takes away
 };

@@ -194,7 +194,7 @@ void TestCommandLineTab::startUpRestores()
     QVERIFY(startUp(*m_window));
 
     QVERIFY(m_prompts->calls.isEmpty()); // the stored folder holds the game: no dialog
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + m_game);
+    QCOMPARE(shownTitle(*m_window), QStringLiteral("VarnokManager - ") + m_game);
     QCOMPARE(pref("VarnokPath"), m_game);
     for (const QString& c : controls) {
         if (c.contains(u':')) {
@@ -279,13 +279,20 @@ void TestCommandLineTab::firstRun()
         if (call.kind != u"ask")
             continue;
         ++asked;
+        // What is looked for and where: the usual places of a first start among them.
+        QVERIFY2(call.text.contains(hostPath(QStringLiteral("System/Varnok.exe"))), qPrintable(call.text));
 #ifdef Q_OS_WIN
-        QCOMPARE(call.text, QStringLiteral("Using default location ") + defaultGameFolder());
+        QVERIFY2(call.text.endsWith(QStringLiteral("Using default location ") + defaultGameFolder()),
+                 qPrintable(call.text));
 #else
-        QCOMPARE(call.text, QStringLiteral("Using default location ") + QDir::toNativeSeparators(defaultFolder));
+        QVERIFY2(call.text.contains(QStringLiteral("  ") + QDir::toNativeSeparators(defaultFolder)),
+                 qPrintable(call.text));
+        QVERIFY2(
+            call.text.endsWith(QStringLiteral("Using default location ") + QDir::toNativeSeparators(defaultFolder)),
+            qPrintable(call.text));
 #endif
         QCOMPARE(call.icon, Prompts::Icon::Information);
-        QCOMPARE(call.buttons, (QStringList{u"OK"_qs, u"Quit"_qs}));
+        QCOMPARE(call.buttons, (QStringList{u"&OK"_qs, u"&Quit"_qs}));
     }
     QCOMPARE(asked, messages);
     if (!started)
@@ -293,7 +300,7 @@ void TestCommandLineTab::firstRun()
     const QString expected = folder == u"<default>" ? defaultFolder : m_dir->filePath(folder);
     QCOMPARE(edit("VarnokPath")->text(), expected);
     QCOMPARE(pref("VarnokPath"), expected);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + expected);
+    QCOMPARE(shownTitle(*m_window), QStringLiteral("VarnokManager - ") + expected);
     QCOMPARE(line(), hostPath(expected + QStringLiteral("System/Varnok.exe")) + QStringLiteral("  "));
 }
 
@@ -379,11 +386,14 @@ void TestCommandLineTab::changeVarnokPath()
     const QString folder = pick ? other : m_game;
     if (!pick) {
         QCOMPARE(m_prompts->calls.size(), 2);
-        QCOMPARE(m_prompts->calls[1].buttons, (QStringList{u"OK"_qs, u"Cancel"_qs}));
+        QCOMPARE(m_prompts->calls[1].buttons, (QStringList{u"&OK"_qs, u"Cancel"_qs}));
+        // Change VarnokPath looks in the current folder first.
+        QVERIFY2(m_prompts->calls[1].text.contains(QStringLiteral("the current folder")),
+                 qPrintable(m_prompts->calls[1].text));
     }
     QCOMPARE(edit("VarnokPath")->text(), folder);
     QCOMPARE(pref("VarnokPath"), folder);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + folder);
+    QCOMPARE(shownTitle(*m_window), QStringLiteral("VarnokManager - ") + folder);
     QCOMPARE(line(), hostPath(folder + QStringLiteral("System/Varnok.exe")) + QStringLiteral("  -nosound "));
 }
 

@@ -232,6 +232,8 @@ private slots:
     void listsSpeakTheirNames_data();
     void listsSpeakTheirNames();
     void tabsAndMenusForScreenReaders();
+    void tabChainFollowsTheReadingOrder_data();
+    void tabChainFollowsTheReadingOrder();
 
 private:
 };
@@ -847,3 +849,112 @@ void TestMainWindow::tabsAndMenusForScreenReaders()
 
 QTEST_MAIN(TestMainWindow)
 #include "TestMainWindow.moc"
+
+void TestMainWindow::tabChainFollowsTheReadingOrder_data()
+{
+    // Each page's Tab stops as the page reads: frame by frame (a frame of two columns column by column), each row
+    // left to right. The "?" buttons and the pages' scroll areas are no stops; "<tabs>" is the row of page tabs.
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("chain");
+    const QStringList switches = {u"profile"_qs, u"nosound"_qs,   u"nodsound"_qs, u"noddraw"_qs,   u"nohard"_qs,
+                                  u"log"_qs,     u"firstrun"_qs,  u"nologwin"_qs, u"conflicts"_qs, u"nok6"_qs,
+                                  u"nommx"_qs,   u"noreplace"_qs, u"make"_qs,     u"makeh"_qs,     u"editor"_qs,
+                                  u"server"_qs,  u"silent"_qs,    u"strict"_qs,   u"nobind"_qs,    u"showdep"_qs,
+                                  u"nogc"_qs,    u"alladmin"_qs};
+    QTest::newRow("Command Line") << 0
+                                  << QStringList{u"server_site_name_com"_qs,
+                                                 u"levelname"_qs,
+                                                 u"teleportername"_qs,
+                                                 u"playername"_qs,
+                                                 u"password"_qs,
+                                                 u"team"_qs,
+                                                 u"SkinPack"_qs,
+                                                 u"skin"_qs,
+                                                 u"defaultplayer"_qs,
+                                                 u"game"_qs,
+                                                 u"listen"_qs} +
+                                         switches + QStringList{u"Command39"_qs, u"LOGfile"_qs,   u"Command40"_qs,
+                                                                u"INIfile"_qs,   u"Command41"_qs, u"READINIfile"_qs,
+                                                                u"PORT"_qs,      u"MULTIHOME"_qs, u"CommandLine"_qs};
+    struct GameType {
+        const char* prefix;
+        QStringList checks;
+        QStringList numbers;
+    };
+    const GameType types[] = {
+        {"dm",
+         {u"MultiPlayerBots"_qs, u"ChangeLevels"_qs, u"NoMonsters"_qs, u"MuteSpectators"_qs, u"HumansOnly"_qs,
+          u"AllowRemoteAdmin"_qs, u"CoopWeaponMode"_qs, u"AutoAim"_qs},
+         {u"MaxPlayers"_qs, u"FragLimit"_qs, u"TimeLimit"_qs, u"InitialBots"_qs, u"MaxSpectators"_qs}},
+        {"dk",
+         {u"NoMonsters"_qs, u"MuteSpectators"_qs, u"HumansOnly"_qs, u"AllowRemoteAdmin"_qs, u"CoopWeaponMode"_qs,
+          u"AutoAim"_qs},
+         {u"MaxSpectators"_qs}},
+        {"c",
+         {u"NoFriendlyFire"_qs, u"NoMonsters"_qs, u"MuteSpectators"_qs, u"HumansOnly"_qs, u"AllowRemoteAdmin"_qs,
+          u"CoopWeaponMode"_qs, u"AutoAim"_qs},
+         {u"MaxSpectators"_qs}},
+        {"k",
+         {u"NoMonsters"_qs, u"MuteSpectators"_qs, u"HumansOnly"_qs, u"AllowRemoteAdmin"_qs, u"CoopWeaponMode"_qs,
+          u"AutoAim"_qs},
+         {u"MaxSpectators"_qs}},
+        {"t",
+         {u"SpawnInTeamArea"_qs, u"NoMonsters"_qs, u"MuteSpectators"_qs, u"HumansOnly"_qs, u"AllowRemoteAdmin"_qs,
+          u"CoopWeaponMode"_qs, u"AutoAim"_qs},
+         {u"FriendlyFireScale"_qs, u"MaxTeams"_qs, u"GoalTeamScore"_qs, u"MaxTeamSize"_qs, u"MaxSpectators"_qs}},
+    };
+    QStringList settings;
+    for (const GameType& type : types) {
+        for (const QString& name : type.checks + type.numbers + QStringList{u"AdminPassword"_qs})
+            settings << QString::fromLatin1(type.prefix) + name;
+    }
+    QTest::newRow("Game Settings") << 1 << settings + QStringList{u"OpenINIFile"_qs};
+    QStringList bots = {u"AdjustSkill"_qs, u"RandomOrder"_qs};
+    for (int i = 0; i < 15; ++i) {
+        for (const char* family : {"BotNames", "BotTeams", "BotSkills", "Package", "BotSkins"})
+            bots << QStringLiteral("%1(%2)").arg(QLatin1StringView(family)).arg(i);
+    }
+    QTest::newRow("BotInfo") << 2 << bots;
+    QStringList favorites;
+    for (int i = 0; i < 12; ++i) {
+        for (const char* family : {"SendFavorites", "Aliases", "Favorites"})
+            favorites << QStringLiteral("%1(%2)").arg(QLatin1StringView(family)).arg(i);
+    }
+    QTest::newRow("Favorites") << 3 << favorites;
+    QStringList maps;
+    for (int i = 0; i < 32; ++i)
+        maps << QStringLiteral("Maps(%1)").arg(i);
+    QTest::newRow("DMMaps") << 4 << maps + QStringList{u"MapNum"_qs};
+}
+
+void TestMainWindow::tabChainFollowsTheReadingOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, chain);
+    m_window->tabs()->setCurrentIndex(page);
+    m_window->tabs()->tabBar()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->tabs()->tabBar());
+    auto name = [this](QWidget* w) {
+        return w == m_window->tabs()->tabBar() ? u"<tabs>"_qs : w ? w->objectName() : u"<none>"_qs;
+    };
+    QStringList forward;
+    for (qsizetype i = 0; i <= chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << name(QApplication::focusWidget());
+    }
+    QCOMPARE(forward, chain + QStringList{u"<tabs>"_qs});
+    // Shift+Tab goes the same way back.
+    QStringList backward;
+    for (qsizetype i = 0; i <= chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(name(QApplication::focusWidget()));
+    }
+    QCOMPARE(backward, QStringList{u"<tabs>"_qs} + chain);
+    // The "?" buttons are left out of the chain but still clickable.
+    if (page == 0) {
+        auto* help = qobject_cast<QPushButton*>(m_window->control(QStringLiteral("Command1")));
+        QCOMPARE(help->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(m_prompts->calls.size(), 1);
+    }
+}

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -43,6 +44,7 @@ private slots:
     void saveAsProfile();
     void switchBackAndForth();
     void renameAndDeleteTheActiveOne();
+    void menuByKeyboard();
     void handEditedSectionKeepsUnknownKeys();
     void passwordPerProfileInTheSecretService();
     void writeThroughWaitsForABusyFile();
@@ -75,9 +77,8 @@ private:
         QStringList out;
         profiles().menu()->aboutToShow();
         for (QAction* a : profiles().menu()->actions()) {
-            if (a->isSeparator())
-                break;
-            out << (a->isChecked() ? u'*' + a->data().toString() : a->data().toString());
+            if (a->data().isValid())
+                out << (a->isChecked() ? u'*' + a->data().toString() : a->data().toString());
         }
         return out;
     }
@@ -161,7 +162,7 @@ void TestProfilesWindow::saveAsProfile()
     QCOMPARE(pref("Tolvo Profile LAN Übung", "nosound"), QByteArray("1"));
     QCOMPARE(pref("Tolvo Profile LAN Übung", "VarnokPath"), m_game.toUtf8());
     QVERIFY(!section("Tolvo Profile LAN Übung").contains("CloseOnLaunch"));
-    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Profile: LAN Übung")));
+    QVERIFY(shownTitle(*m_window).endsWith(QStringLiteral(" - Profile: LAN Übung")));
     QCOMPARE(menuItems(), QStringList{QStringLiteral("*LAN Übung")});
     QVERIFY(command("RenameProfile")->isEnabled() && command("DeleteProfile")->isEnabled());
 
@@ -242,7 +243,7 @@ void TestProfilesWindow::switchBackAndForth()
     QCOMPARE(profiles().activeName(), QStringLiteral("Deck"));
     QCOMPARE(menuItems(), (QStringList{QStringLiteral("*Deck"), QStringLiteral("Server")}));
     QCOMPARE(m_window->gameFolderLocator()->folder(), m_game);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + m_game + QStringLiteral(" - Profile: Deck"));
+    QCOMPARE(shownTitle(*m_window), QStringLiteral("VarnokManager - ") + m_game + QStringLiteral(" - Profile: Deck"));
     QCOMPARE(edit("levelname")->text(), QStringLiteral("DM-Deck.vnk")); // not reset by the address
     QCOMPARE(combo("skin")->count(), 2);                                // the package's skin list
     QCOMPARE(combo("skin")->currentText(), QStringLiteral("Male3Blue2"));
@@ -305,7 +306,7 @@ void TestProfilesWindow::renameAndDeleteTheActiveOne()
     QCOMPARE(menuItems(), (QStringList{QStringLiteral("Practice"), QStringLiteral("*LAN party ĳ")}));
     QCOMPARE(pref("Tolvo", "ActiveProfile"), QByteArray("LAN party ĳ"));
     QVERIFY(section("Tolvo Profile LAN").isEmpty());
-    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Profile: LAN party ĳ")));
+    QVERIFY(shownTitle(*m_window).endsWith(QStringLiteral(" - Profile: LAN party ĳ")));
     // The shortcut follows the profile.
     QVERIFY(!QFile::exists(shortcuts + QStringLiteral("org.example.Tolvo.profile-LAN.desktop")));
     QVERIFY(readBytes(shortcuts + QStringLiteral("org.example.Tolvo.profile-LAN_20party_20_C4_B3.desktop"))
@@ -325,7 +326,7 @@ void TestProfilesWindow::renameAndDeleteTheActiveOne()
     QVERIFY(!QFile::exists(shortcuts + QStringLiteral("org.example.Tolvo.profile-LAN_20party_20_C4_B3.desktop")));
     QCOMPARE(pref("Tolvo", "ActiveProfile"), QByteArray());
     QCOMPARE(menuItems(), QStringList{QStringLiteral("Practice")});
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("VarnokManager - ") + m_game);
+    QCOMPARE(shownTitle(*m_window), QStringLiteral("VarnokManager - ") + m_game);
     QVERIFY(!command("RenameProfile")->isEnabled() && !command("ProfileShortcut")->isEnabled());
     QCOMPARE(edit("playername")->text(), QStringLiteral("Cy"));
     const QByteArray practice = section("Tolvo Profile Practice");
@@ -334,13 +335,46 @@ void TestProfilesWindow::renameAndDeleteTheActiveOne()
     QCOMPARE(section("Tolvo Profile Practice"), practice);
 }
 
+// Opened with the keyboard, the menu lands on its first command, and every command has a letter of its own: a quick
+// Enter, or the letter S, must not switch the profile in use.
+void TestProfilesWindow::menuByKeyboard()
+{
+    start("");
+    for (const char* name : {"Deck", "Server"}) {
+        m_prompts->textAnswers = {QString::fromLatin1(name)};
+        QVERIFY(profiles().saveAs());
+    }
+    QStringList letters;
+    for (QAction* a : profiles().menu()->actions()) {
+        if (a->isSeparator() || !a->isVisible() || a->data().isValid())
+            continue;
+        const QString letter = QKeySequence::mnemonic(a->text()).toString();
+        QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(a->text()));
+        letters << letter;
+    }
+    QVERIFY(letters.size() >= 3);
+
+    QVERIFY(showActive());
+    auto* options = m_window->menuBar()->findChild<QMenu*>(QStringLiteral("Options"));
+    QTest::keyClick(m_window, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(options->isVisible());
+    QTest::keyClick(options, Qt::Key_P);
+    QTRY_VERIFY(profiles().menu()->isVisible());
+    QVERIFY(profiles().menu()->activeAction());
+    QCOMPARE(profiles().menu()->activeAction()->objectName(), QStringLiteral("SaveProfile"));
+    QTest::keyClick(profiles().menu(), Qt::Key_Escape);
+    QTest::keyClick(options, Qt::Key_Escape);
+    QTRY_VERIFY(!options->isVisible());
+    QCOMPARE(menuItems(), (QStringList{QStringLiteral("Deck"), QStringLiteral("*Server")}));
+}
+
 void TestProfilesWindow::handEditedSectionKeepsUnknownKeys()
 {
     // Written by hand: a profile named in the file, the window started with it active, keys Tolvo does not know.
     start("name=Ann\nActiveProfile=Mine\n"
           "[Tolvo Profile Mine]\nname=Ann\nMyNote=bring snacks\n; a comment\nlevelname=DMArena\n");
     QCOMPARE(profiles().activeName(), QStringLiteral("Mine"));
-    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Profile: Mine")));
+    QVERIFY(shownTitle(*m_window).endsWith(QStringLiteral(" - Profile: Mine")));
     // Start-up restores the options in use; it does not edit the profile.
     QCOMPARE(edit("levelname")->text(), QString());
     QCOMPARE(section("Tolvo Profile Mine"), QByteArray("[Tolvo Profile Mine]\nname=Ann\nMyNote=bring snacks\n"

@@ -87,6 +87,8 @@ private slots:
     void sendFavorite();
     void unsavedEdits_data();
     void unsavedEdits();
+    void modifiedMarkFollowsTheEdits_data();
+    void modifiedMarkFollowsTheEdits();
     void discardedEditsStayUnsavedWhenNothingOpens_data();
     void discardedEditsStayUnsavedWhenNothingOpens();
     void screenReaderNames();
@@ -790,6 +792,66 @@ void TestSettingsTabs::sendFavorite()
     QCOMPARE(edit(QStringLiteral("server_site_name_com"))->text(), QStringLiteral("203.0.113.5:7777"));
     QCOMPARE(m_window->tabs()->currentIndex(), 3);
     QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void TestSettingsTabs::modifiedMarkFollowsTheEdits_data()
+{
+    // Each kind of settings control, on each page; the edit is taken back by setting the value it had.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("number") << "dmMaxPlayers"
+                            << "7";
+    QTest::newRow("check box") << "tNoMonsters"
+                               << "toggle";
+    QTest::newRow("bot skin list") << "BotSkins(3)"
+                                   << "Male3Blue";
+    QTest::newRow("map slot") << "Maps(5)"
+                              << "DM-Deck16.vnk";
+}
+
+// The title carries the desktop's modified mark exactly while the settings differ from the file as opened or saved,
+// and the status bar's "Saved …" goes at the next edit.
+void TestSettingsTabs::modifiedMarkFollowsTheEdits()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    m_window->setFolderCaption(m_game->folder());
+    const QString mine = m_game->outside(QStringLiteral("Mine.ini"));
+    writeBytes(mine, "[VarnokI.DeathMatchGame]\r\nMaxPlayers=3\r\n");
+    openFile(mine);
+    QVERIFY(!m_window->isWindowModified());
+    const QString clean = shownTitle(*m_window);
+    QVERIFY2(!clean.contains(u'*'), qPrintable(clean));
+
+    QWidget* widget = m_window->control(control);
+    QVERIFY(widget);
+    QString before;
+    auto set = [&](const QString& text) {
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            box->toggle();
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            list->setEditText(text);
+        else
+            qobject_cast<QLineEdit*>(widget)->setText(text);
+    };
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        before = list->currentText();
+    else if (auto* line = qobject_cast<QLineEdit*>(widget))
+        before = line->text();
+    set(value);
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(shownTitle(*m_window), u'*' + clean);
+    set(before); // back to the file's value: nothing left to save
+    QVERIFY(!m_window->isWindowModified());
+
+    set(value);
+    trigger("Save");
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
+    set(before);
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(m_prompts->calls.size(), 1); // the open's dialog, and nothing but it
 }
 
 void TestSettingsTabs::unsavedEdits_data()

@@ -7,6 +7,15 @@
 #include <QApplication>
 #include <QTest>
 
+// The title as the desktop shows it: "[*]" is the modified mark, "[*][*]" a literal "[*]".
+inline QString shownTitle(const QWidget& window)
+{
+    QString title = window.windowTitle();
+    title.replace(QStringLiteral("[*][*]"), QStringLiteral("\x01"));
+    title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+    return title.replace(u'\x01', QStringLiteral("[*]"));
+}
+
 // The real window with fake prompts and a fake launcher, made afresh for each test function: init() calls
 // makeWindow(), cleanup() removeWindow(). The tests act on the members directly.
 class WindowFixture {
