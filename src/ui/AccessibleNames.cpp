@@ -4,23 +4,60 @@
 #include "options/LaunchOptions.h"
 #include "ui/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
+constexpr char kNoticeProperty[] = "tolvoNotice";
+
 // An editable list as a screen reader sees it: named by its accessible name, valued by its text, and opened by the
-// "show menu" action.
+// "show menu" action. Its children are the popup's list, with the items, and the line, as with Qt's own combo box:
+// the popup is a window of its own that the application's tree leaves out, so only this way can a screen reader
+// browse the items and tell "n of m".
 class NamedListAccessible : public QAccessibleWidget {
 public:
     explicit NamedListAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     QComboBox* combo() const { return static_cast<QComboBox*>(object()); }
+
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->lineEdit())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (combo()->lineEdit() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QLineEdit* line = combo()->lineEdit();
+        if (line && line->rect().contains(line->mapFromGlobal(QPoint(x, y))))
+            return child(1);
+        return nullptr;
+    }
+    // The box hands its focus to its line, which is what a screen reader reads from.
+    QAccessibleInterface* focusChild() const override { return combo()->lineEdit() ? child(1) : nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -155,8 +192,47 @@ private:
     mutable QHash<int, QAccessible::Id> m_tabs;
 };
 
+// A message that appears beside the controls (a warning about the command line): a notification, which screen
+// readers announce when it shows, named by its text.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<const QLabel*>(object());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// An editable list whose popup opens on the item its text names, or on the first: Qt opens it on the item chosen
+// last, which may not be the text shown, or on none, and then a screen reader says nothing until an arrow is pressed.
+class EditableList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        if (count() == 0)
+            return;
+        int row = findText(currentText(), Qt::MatchExactly);
+        if (row < 0)
+            row = findText(currentText(), Qt::MatchFixedString);
+        // The view has the focus by now, so the item made current is the one announced.
+        view()->setCurrentIndex(model()->index(std::max(row, 0), modelColumn(), rootModelIndex()));
+    }
+};
+
 QAccessibleInterface* tolvoAccessibleFactory(const QString& className, QObject* object)
 {
+    if (className == u"QLabel") {
+        if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kNoticeProperty).toBool())
+            return new NoticeAccessible(label);
+        return nullptr;
+    }
     if (className == u"QTabBar") {
         if (auto* bar = qobject_cast<QTabBar*>(object))
             return new TabBarAccessible(bar);
@@ -179,6 +255,30 @@ void installAccessibleNames()
     if (!installed)
         QAccessible::installFactory(tolvoAccessibleFactory);
     installed = true;
+}
+
+QComboBox* newEditableList(QWidget* parent)
+{
+    auto* combo = new EditableList(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+void makeNotice(QLabel& label)
+{
+    label.setProperty(kNoticeProperty, true);
+    // An interface made before (a plain label's) would be kept: it goes, and the next one asked for is the notice's.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&label);
+        made && made->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void announceNotice(QLabel& label)
+{
+    // Screen readers announce a notification when it comes to show; a new text in one that shows is told that way.
+    QAccessibleEvent event(&label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
 }
 
 void nameEditableLists(MainWindow& window)

@@ -2,6 +2,9 @@
 #pragma once
 
 class MainWindow;
+class QComboBox;
+class QLabel;
+class QWidget;
 
 // Gives every control of the Command Line tab a name that a screen reader reads out: a field is called by its
 // label without the colon ("?name"), a check box by its caption, a "?" button "Help: " and its option.
@@ -12,3 +15,12 @@ void nameCommandLineControls(MainWindow& window);
 // report the page showing as selected.
 void installAccessibleNames();
 void nameEditableLists(MainWindow& window);
+
+// An editable list (every combo box of the window): no inserts of its own, and a popup that opens on the item its
+// text names, so that a screen reader tells the item and its place as soon as the list opens.
+QComboBox* newEditableList(QWidget* parent);
+
+// Gives `label` the role of a notification, which screen readers announce when it shows; announceNotice() tells
+// them a new text while it shows.
+void makeNotice(QLabel& label);
+void announceNotice(QLabel& label);

@@ -111,12 +111,8 @@ QWidget* createWidget(const ControlDef& def, QWidget* parent)
     }
     case ControlKind::Check:
         return new QCheckBox(def.caption, parent);
-    case ControlKind::Combo: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        return combo;
-    }
+    case ControlKind::Combo:
+        return newEditableList(parent);
     case ControlKind::VScroll: {
         auto* bar = new RaisingScrollBar(parent);
         bar->setRange(0, def.max);
@@ -205,6 +201,8 @@ void MainWindow::buildControls()
         scroll->setObjectName(pageName(i) + QStringLiteral("Scroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(false);
+        // The page scrolls to the control that takes the focus; the area itself is no stop of the Tab chain.
+        scroll->setFocusPolicy(Qt::NoFocus);
         auto* page = new QWidget;
         page->setObjectName(pageName(i));
         scroll->setWidget(page);
@@ -234,7 +232,9 @@ void MainWindow::buildControls()
     line->setFocusPolicy(Qt::StrongFocus);
     line->setTabChangesFocus(true);
     qobject_cast<QLineEdit*>(control(QStringLiteral("OpenINIFile")))->setReadOnly(true);
-    qobject_cast<QLabel*>(control(QStringLiteral("CommandLineWarning")))->setWordWrap(true);
+    auto* warning = qobject_cast<QLabel*>(control(QStringLiteral("CommandLineWarning")));
+    warning->setWordWrap(true);
+    makeNotice(*warning);
 }
 
 void MainWindow::tieLabels()
@@ -275,7 +275,11 @@ void MainWindow::showCommandLineWarning(const QString& text)
     const int height = std::min(label->heightForWidth(box.width()), box.height() / 2);
     label->setGeometry(box.left(), box.bottom() + 1 - height, box.width(), height);
     line->setGeometry(box.adjusted(0, 0, 0, -height - 2));
-    label->show();
+    // Coming to show, the notice is announced; a new text in one that already shows is announced once more.
+    if (label->isHidden())
+        label->show();
+    else
+        announceNotice(*label);
 }
 
 void MainWindow::placeControls()
@@ -372,6 +376,9 @@ void MainWindow::connectHelp()
     for (const LaunchField& field : launchFields()) {
         auto* button = qobject_cast<QPushButton*>(control(QString::fromLatin1(field.helpButton)));
         Q_ASSERT(button);
+        // F1 gives the focused option's help, so the 38 buttons would only double the Tab chain; they stay
+        // clickable and on the accessibility bus.
+        button->setFocusPolicy(Qt::NoFocus);
         const QString text = QString::fromLatin1(field.helpText);
         connect(button, &QPushButton::clicked, this, [this, text] { m_prompts.information(text); });
     }
@@ -436,9 +443,12 @@ void MainWindow::setFolderCaption(const QString& folder)
 void MainWindow::setProfileCaption(const QString& profile)
 {
     m_captionProfile = profile;
-    QString caption = QStringLiteral("VarnokManager - ") + m_captionFolder;
+    // "[*]" is where the desktop shows its modified mark while the game settings have unsaved edits.
+    // A "[*]" of a folder or profile name is doubled, which the title shows as it is.
+    auto literal = [](QString text) { return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); };
+    QString caption = QStringLiteral("[*]VarnokManager - ") + literal(m_captionFolder);
     if (!profile.isEmpty())
-        caption += QStringLiteral(" - Profile: ") + profile;
+        caption += QStringLiteral(" - Profile: ") + literal(profile);
     setWindowTitle(caption);
 }
 
