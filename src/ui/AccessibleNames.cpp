@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>
 
@@ -215,13 +216,21 @@ public:
 
     void showPopup() override
     {
+        // The item that the text names exactly becomes the list's own current item, quietly (the text stays as it
+        // is), so that the popup opens on it and the first item announced is the right one.
+        if (const int exact = findText(currentText(), Qt::MatchExactly); exact >= 0 && exact != currentIndex()) {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(exact);
+        }
         QComboBox::showPopup();
         if (count() == 0)
             return;
         int row = findText(currentText(), Qt::MatchExactly);
         if (row < 0)
             row = findText(currentText(), Qt::MatchFixedString);
-        // The view has the focus by now, so the item made current is the one announced.
+        // The view has the focus by now, and a screen reader was told of the list alone: made current afresh, the
+        // item is announced as the focus.
+        view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         view()->setCurrentIndex(model()->index(std::max(row, 0), modelColumn(), rootModelIndex()));
     }
 };

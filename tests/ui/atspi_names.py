@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader gets from the running program over the accessibility bus, with values in the boxes: every
 # list is spoken by its own name, a labelled field's first "labelled by" is its own label, the page showing is the
-# selected tab. Run inside a session bus with an accessibility bus (see tests/CMakeLists.txt).
-import os, subprocess, sys, tempfile, time
+# selected tab; a list's popup shows its items with the one its text names focused; the warning about a blank in the
+# URL is a notification announced as it shows; Tab walks each page in reading order. Run inside a session bus with an
+# accessibility bus (see tests/CMakeLists.txt); the keyboard checks need openbox, as a desktop gives the window the
+# keyboard.
+import os, shutil, subprocess, sys, tempfile, time
 
 import pyatspi
+from gi.repository import GLib
 
 program, game = sys.argv[1], sys.argv[2]
 home = tempfile.mkdtemp()
@@ -15,6 +19,24 @@ with open(os.path.join(home, ".config", "Tolvo", "win.ini"), "w") as f:
             "defaultplayer=VarnokI.MaleOne\nname=Ann\nOpenedINIFile=%sSystem/Varnok.ini\n" % (game, game))
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+events = []  # (type, detail1, source name, source role), as a screen reader receives them
+def on_event(e):
+    try:
+        events.append((e.type, e.detail1, e.source.name, e.source.getRoleName()))
+    except Exception:  # a source gone meanwhile
+        pass
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "focus:")
+context = GLib.MainContext.default()
+def pump(seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+wm = subprocess.Popen(["openbox", "--sm-disable"]) if shutil.which("openbox") else None
+if wm:
+    time.sleep(0.5)
 proc = subprocess.Popen([program], env=env)
 failures = []
 try:
@@ -25,10 +47,10 @@ try:
                 app = a
         if app is not None and app.childCount:
             break
-        time.sleep(0.2)
+        pump(0.2)
     if app is None:
         sys.exit("the program did not show up on the accessibility bus")
-    time.sleep(1)
+    pump(1)
 
     nodes = []
     def walk(node):
@@ -79,9 +101,82 @@ try:
                 if n.getRoleName() == "page tab" and n.getState().contains(pyatspi.STATE_SELECTED)]
     if selected != ["Command Line"]:
         failures.append("selected tabs: %r" % selected)
+
+    # The warning about a blank in the URL: a notification, announced as it comes to show.
+    level = one("text", "levelname")
+    if level is not None:
+        del events[:]
+        level.queryEditableText().setTextContents("DM Deck")
+        pump(1)
+        shown = [e for e in events if e[0] == "object:state-changed:showing" and e[1] == 1 and e[3] == "notification"]
+        if len(shown) != 1 or "first blank" not in shown[0][2]:
+            failures.append("warning shown as %r" % [e for e in events if e[0].endswith("showing")])
+        level.queryEditableText().setTextContents("DM-Deck")
+        pump(0.5)
+
+    # Each page's Tab stops as the bus tells the focus: the "?" buttons and the scroll areas are none of them.
+    switches = ["-profile", "-nosound", "-nodsound", "-noddraw", "-nohard", "-log", "-firstrun", "-nologwin",
+                "-conflicts", "-nok6", "-nommx", "-noreplace", "-make", "-make -h", "-editor", "-server", "-silent",
+                "-strict", "-nobind", "-showdep", "-nogc", "-alladmin"]
+    command_line = (["server.site.name.com", "levelname", "#teleportername", "?name", "?password", "?team",
+                     "Skin Package", "?skin", "?defaultplayer", "?game", "?listen"] + switches +
+                    ["Pick LOG file", "LOG", "Clear INI", "INI", "Clear READINI", "READINI", "PORT", "MULTIHOME",
+                     "Command Line"])
+    bots = ["AdjustSkill", "RandomOrder"]
+    for i in range(1, 16):
+        bots += ["Bot %d %s" % (i, what) for what in ("name", "team", "skill", "skin package", "skin")]
+    pages = [("Command Line", command_line, len(command_line)), ("Game Settings", None, 53), ("BotInfo", bots, 77),
+             ("Favorites", None, 36), ("DMMaps", None, 33)]
+    tabs = {n.name: n for n in nodes if n.getRoleName() == "page tab"}
+    tab_list = [n for n in nodes if n.getRoleName() == "page tab list"]
+    for page, expected, count in pages if wm else []:
+        tab = tabs.get(page)
+        if tab is None or not tab_list:
+            failures.append("no tab %r" % page)
+            continue
+        tab.queryAction().doAction(0)
+        tab_list[0].queryComponent().grabFocus()
+        pump(0.5)
+        del events[:]
+        for _ in range(count + 1):
+            pyatspi.Registry.generateKeyboardEvent(0xff09, None, pyatspi.KEY_SYM)  # Tab
+            pump(0.1)
+        pump(0.5)
+        stops = [(e[2], e[3]) for e in events if e[0] == "focus:"]
+        names = [name for name, role in stops]
+        if expected is not None and names != expected + [""]:
+            failures.append("%s: Tab goes %r" % (page, names))
+        if len(stops) != count + 1 or stops[-1][1] != "page tab list":
+            failures.append("%s: %d stops, then %r" % (page, len(stops), stops[-1:]))
+        for name, role in stops[:-1]:
+            if not name or name.startswith("Help: ") or role in ("scroll pane", "filler", "panel"):
+                failures.append("%s: a stop at %r (%s)" % (page, name, role))
+
+    # A list's popup, opened as Alt+Down does, is the list's child with its items; the item that the text names is
+    # the focus, so that a screen reader says it and its place ("2 of 5") at once.
+    game = one("combo box", "?game")
+    if game is not None:
+        del events[:]
+        action = game.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("ShowMenu"))
+        pump(1.5)
+        lists = [c for c in game if c is not None and c.getRoleName() == "list"]
+        items = [(c.name, c.getIndexInParent(), c.getState().contains(pyatspi.STATE_FOCUSED)) for c in lists[0]] \
+            if lists else []
+        if [name for name, _, _ in items] != ["VarnokI.DeathMatchGame", "VarnokI.TeamGame", "VarnokI.CoopGame",
+                                               "VarnokI.KingOfTheHill", "VarnokI.DarkMatch"]:
+            failures.append("?game's popup holds %r" % items)
+        elif [(name, index) for name, index, focused in items if focused] != [("VarnokI.TeamGame", 1)]:
+            failures.append("?game's popup focuses %r" % [i for i in items if i[2]])
+        focus = [(e[2], e[3]) for e in events if e[0] == "focus:"]
+        if focus[-1:] != [("VarnokI.TeamGame", "list item")]:
+            failures.append("the focus after opening ?game went to %r" % focus)
 finally:
     proc.terminate()
     proc.wait()
+    if wm:
+        wm.terminate()
+        wm.wait()
 
 for f in failures:
     print("FAIL:", f)
