@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -18,6 +19,12 @@ namespace {
 // Room for a title bar and borders before the window manager has told their real size.
 constexpr int kGuessedTitle = 32;
 constexpr int kGuessedBorder = 4;
+
+// The size asked for, and the size the screen's room gave for it: a window the user did not resize keeps asking for
+// the first, so that a run on a small screen or at a large scale does not shrink the next one. Sizes are in Qt's
+// device-independent pixels throughout.
+constexpr char kWantedSize[] = "tolvoWantedSize";
+constexpr char kGivenSize[] = "tolvoGivenSize";
 
 QMargins frameMargins(const QWidget* window)
 {
@@ -59,8 +66,18 @@ void placeOnScreen(QWidget* window, QSize size, std::optional<QPoint> framePos)
     const QRect area = screen->availableGeometry();
     const QMargins m = frameMargins(window);
     const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
-    const QSize client = size.boundedTo(room).expandedTo(window->minimumSize().boundedTo(room));
+    // Cut in one direction, the pages scroll that way and their scroll bar takes room from the other: that room is
+    // added where the screen has it, so that a window too tall for the screen still shows its whole width.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    QSize fitting = size;
+    if (size.height() > room.height())
+        fitting.rwidth() += bar;
+    if (size.width() > room.width())
+        fitting.rheight() += bar;
+    const QSize client = fitting.boundedTo(room).expandedTo(window->minimumSize().boundedTo(room));
     window->resize(client);
+    window->setProperty(kWantedSize, size);
+    window->setProperty(kGivenSize, client);
     const QSize frame = client.grownBy(m);
     const QPoint wanted = framePos && screenFor(window, framePos) == screen
                               ? *framePos
@@ -72,7 +89,10 @@ void keepOnScreen(QWidget* window)
 {
     if (window->isMaximized() || window->isFullScreen())
         return;
-    placeOnScreen(window, window->size(), window->pos());
+    const QSize wanted = window->property(kWantedSize).toSize();
+    placeOnScreen(window,
+                  wanted.isValid() && window->size() == window->property(kGivenSize).toSize() ? wanted : window->size(),
+                  window->pos());
 }
 
 void saveWindowState(const MainWindow& window)
@@ -85,10 +105,20 @@ void saveWindowState(const MainWindow& window)
     const QMargins m = frameMargins(&window);
     const QPoint framePos =
         window.isMaximized() || window.isMinimized() ? normal.topLeft() - QPoint(m.left(), m.top()) : window.pos();
+    // The size the user left; one that only the screen's room made smaller is stored as asked for. A window never
+    // resized is marked as such: it opens whole next time, whatever the font and scale make that.
+    QSize size = normal.size();
+    bool natural = false;
+    if (size == window.property(kGivenSize).toSize() && window.property(kWantedSize).toSize().isValid()) {
+        size = window.property(kWantedSize).toSize();
+        natural = size == window.fullSize();
+    }
     QString place =
-        QStringLiteral("%1,%2,%3,%4").arg(framePos.x()).arg(framePos.y()).arg(normal.width()).arg(normal.height());
+        QStringLiteral("%1,%2,%3,%4").arg(framePos.x()).arg(framePos.y()).arg(size.width()).arg(size.height());
     if (window.isMaximized())
         place += QStringLiteral(",max");
+    if (natural)
+        place += QStringLiteral(",whole");
     prefs.writeText(QString::fromLatin1(kWindowPlaceKey), place);
     prefs.writeText(QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex()));
     prefs.writeText(QString::fromLatin1(kOpenedIniFileKey), window.settingsCommands()->openedFile());
@@ -106,9 +136,10 @@ void restoreWindowState(MainWindow& window)
             const QPoint framePos(x, y);
             // A place on a screen that is gone counts for nothing: the window is centred on the one it opens on.
             const bool onScreen = QGuiApplication::screenAt(framePos + QPoint(kGuessedTitle, kGuessedTitle / 2));
-            placeOnScreen(&window, QSize(w, h).boundedTo(window.fullSize()),
-                          onScreen ? std::optional<QPoint>(framePos) : std::nullopt);
-            if (place.value(4) == u"max")
+            // The size as the user left it, larger than the pages or not; only the screen's room cuts it.
+            const QSize size = place.contains(QStringLiteral("whole")) ? window.fullSize() : QSize(w, h);
+            placeOnScreen(&window, size, onScreen ? std::optional<QPoint>(framePos) : std::nullopt);
+            if (place.mid(4).contains(QStringLiteral("max")))
                 window.setWindowState(window.windowState() | Qt::WindowMaximized);
         }
     }

@@ -63,6 +63,8 @@ private slots:
     void blankInUrlWarns();
     void windowRemembered_data();
     void windowRemembered();
+    void sizeKeptAcrossRestarts_data();
+    void sizeKeptAcrossRestarts();
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
@@ -643,6 +645,52 @@ void TestCommandLineTab::windowRemembered()
     QCOMPARE(stored.size(), 4);
     QCOMPARE(stored[2], QStringLiteral("420"));
     QCOMPARE(stored[3], QStringLiteral("310"));
+}
+
+void TestCommandLineTab::sizeKeptAcrossRestarts_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("resized larger than the pages") << "larger";
+    QTest::newRow("resized smaller") << "smaller";
+    QTest::newRow("never resized: whole again") << "untouched";
+    QTest::newRow("cut by this screen, not resized: kept as stored") << "cut";
+}
+
+// The size the user left is the size the next run opens at, within the screen's room; a size that only the screen
+// cut (a smaller screen, a larger scale) is not taken for the user's.
+void TestCommandLineTab::sizeKeptAcrossRestarts()
+{
+    QFETCH(QString, how);
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build's offscreen screen gives this window a larger least size (not yet looked into)");
+#endif
+    const QRect screen = m_window->screen()->availableGeometry();
+    const QByteArray stored = how == u"cut" ? QByteArray("WindowPlace=10,10,9000,7000\n") : QByteArray();
+    startInGame(stored);
+    m_window->show();
+    const QSize room = screen.size() - QSize(8, 36); // the borders guessed without a window manager
+    const QSize full = m_window->fullSize();
+    QSize left = m_window->size();
+    if (how == u"larger")
+        left = QSize(std::min(full.width() + 100, room.width()), std::min(full.height(), room.height()) - 10);
+    else if (how == u"smaller")
+        left = m_window->minimumSize() + QSize(30, 20);
+    if (left != m_window->size())
+        m_window->resize(left);
+    QVERIFY(m_window->close());
+    const QStringList place = pref("WindowPlace").split(u',');
+    QVERIFY(place.size() >= 4);
+    if (how == u"cut")
+        QCOMPARE(place.mid(2, 2), (QStringList{u"9000"_qs, u"7000"_qs}));
+    else if (how == u"untouched")
+        QVERIFY(place.contains(u"whole"_qs));
+    else
+        QCOMPARE(QSize(place[2].toInt(), place[3].toInt()), left);
+
+    removeWindow();
+    makeWindow();
+    QVERIFY(startUp(*m_window));
+    QCOMPARE(m_window->size(), how == u"cut" ? room.boundedTo(QSize(9000, 7000)) : left);
 }
 
 void TestCommandLineTab::passwordMaskedAndKept_data()

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -213,6 +214,7 @@ private slots:
     void captionsAreNotClipped();
     void windowFrame();
     void windowFitsTheScreen();
+    void pagesWholeWhereTheScreenHasRoom();
     void commandLineReadableAndCopied_data();
     void commandLineReadableAndCopied();
     void tabRuleChangesOnlyTheMenus_data();
@@ -344,6 +346,28 @@ void TestMainWindow::windowFrame()
     // Centred, give or take the border that is guessed before the window manager tells its width.
     QVERIFY(qAbs(m_window->frameGeometry().center().x() - screen.center().x()) <= 8);
     QCOMPARE(m_window->tabs()->currentIndex(), 0);
+}
+
+// A page too tall for the screen scrolls down, and its scroll bar must not cut the width that the screen has room
+// for (at a 144-dpi font the right column was cut off on a 1920-wide screen).
+void TestMainWindow::pagesWholeWhereTheScreenHasRoom()
+{
+    const QRect screen = m_window->screen()->availableGeometry();
+    const int bar = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
+    const QSize full = m_window->fullSize();
+    const QSize frame = m_window->frameGeometry().size() - m_window->size() + QSize(8, 36); // or as guessed
+    const bool wideEnough = screen.width() - frame.width() >= full.width() + bar;
+    const bool tallEnough = screen.height() - frame.height() >= full.height() + bar;
+    for (int tab = 0; tab < 5; ++tab) {
+        m_window->tabs()->setCurrentIndex(tab);
+        auto* scroll = qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget());
+        QVERIFY(scroll);
+        QCoreApplication::processEvents();
+        if (wideEnough)
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(QString::number(tab)));
+        if (tallEnough)
+            QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(QString::number(tab)));
+    }
 }
 
 void TestMainWindow::windowFitsTheScreen()
