@@ -33,6 +33,11 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
 // Why the plan cannot start, checked before starting so that the user learns the cause rather than a bare failure:
 // a missing file, a folder, a file that is neither a Windows program nor executable, wine missing. Names the file and
 // says what helps. Nothing when the plan can be tried.
+// Where a program named without a folder is found: in the PATH that the plan's environment sets, where it sets one,
+// else in Tolvo's own; a name with a folder in it stands as it is. The one rule of the launch, --exec, the saved
+// script and --print-launch, whose shell looks it up in the PATH given before it. Empty when it is not found.
+QString findProgram(const LaunchPlan& plan, const QString& name);
+
 std::optional<QString> launchProblem(const LaunchPlan& plan);
 
 // The game's log: the LOG= file when one is given (relative to the System folder, where the game runs), else

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -31,6 +32,10 @@ public:
     const QString& file() const { return m_file; }
 
     QString readText(const QString& key) const;
+    // The keys the section holds, those kept while the file is busy included.
+    QList<QByteArray> keys() const;
+    // Several keys in one read of the file, in the order asked; kept values as readText sees them.
+    QStringList readTexts(const QStringList& keys) const;
     IniResult writeText(const QString& key, const QString& value) const;
     // Several keys in one write of the file: all of them or none.
     IniResult writeTexts(const QList<std::pair<QString, QString>>& values) const;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class MainWindow;
 class OptionReactions;
 class Prompts;
@@ -37,6 +39,8 @@ public:
 
 private:
     void folderChanged(const QString& folder);
+    // The picker for Varnok.exe: the game folder the chosen file stands in, or nothing (cancelled, another file).
+    std::optional<QString> pickExecutable();
 
     MainWindow& m_window;
     Prompts& m_prompts;

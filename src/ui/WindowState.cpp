@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowState.h"
 
+#include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsCommands.h"
@@ -89,9 +90,10 @@ void saveWindowState(const MainWindow& window)
         QStringLiteral("%1,%2,%3,%4").arg(framePos.x()).arg(framePos.y()).arg(normal.width()).arg(normal.height());
     if (window.isMaximized())
         place += QStringLiteral(",max");
-    prefs.writeText(QString::fromLatin1(kWindowPlaceKey), place);
-    prefs.writeText(QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex()));
-    prefs.writeText(QString::fromLatin1(kOpenedIniFileKey), window.settingsCommands()->openedFile());
+    toldByTheWindow(
+        prefs.writeTexts({{QString::fromLatin1(kWindowPlaceKey), place},
+                          {QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex())},
+                          {QString::fromLatin1(kOpenedIniFileKey), window.settingsCommands()->openedFile()}}));
 }
 
 void restoreWindowState(MainWindow& window)

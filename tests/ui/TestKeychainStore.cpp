@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real secret store against the desktops it meets: no session bus, a bus without a secret service, and a service
-// that refuses every request (a locked or broken keyring). A private bus (dbus-daemon) stands for the session's; the
-// refusing service is a name owned on it that answers every call with an error.
+// The real secret store against the desktops it meets: no session bus, a bus without a secret service, a service that
+// refuses every request (a broken keyring) and one that never answers (a locked keyring whose prompt nobody answers).
+// A private bus whose configuration has no service folders stands for the session's, so that no real secret service
+// can be started on it by name, whatever the machine has installed.
+
+#include "PrivateBus.h"
 
 #include "ui/KeychainStore.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestKeychainStore : public QObject {
@@ -20,27 +22,22 @@ private slots:
     void noSessionBus();
     void busWithoutSecretService();
     void serviceThatRefuses();
+    void serviceThatNeverAnswers();
 
 private:
-    QProcess m_bus;
-    QByteArray m_address;
+    PrivateBus* m_bus = nullptr;
 };
 
 void TestKeychainStore::initTestCase()
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
+    m_bus = new PrivateBus;
+    if (m_bus->address().isEmpty())
         QSKIP("dbus-daemon is not installed: no private session bus to test on");
-    m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY(m_bus.waitForReadyRead(10000));
-    m_address = m_bus.readLine().trimmed();
-    QVERIFY(!m_address.isEmpty());
 }
 
 void TestKeychainStore::cleanupTestCase()
 {
-    m_bus.kill();
-    m_bus.waitForFinished();
+    delete m_bus;
 }
 
 void TestKeychainStore::noSessionBus()
@@ -55,21 +52,62 @@ void TestKeychainStore::noSessionBus()
 
 void TestKeychainStore::busWithoutSecretService()
 {
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address());
     QVERIFY(QDBusConnection::sessionBus().isConnected());
     QVERIFY(!KeychainStore().isAvailable());
 }
 
 void TestKeychainStore::serviceThatRefuses()
 {
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
-    // A name with no objects behind it: every call to it ends in an error, as a locked keyring's would.
-    QVERIFY(QDBusConnection::sessionBus().registerService(QStringLiteral("org.freedesktop.secrets")));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address());
+    // Names with no objects behind them: every call ends in an error, as a broken keyring's would.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    for (const char* name : {"org.freedesktop.secrets", "org.kde.kwalletd5"})
+        QVERIFY(bus.registerService(QString::fromLatin1(name)));
     KeychainStore store;
     QVERIFY(store.isAvailable());
     QVERIFY(!store.write(QStringLiteral("password"), QStringLiteral("pw")));
+    QVERIFY(!store.lastError().isEmpty());
+    // Given up for the run: not asked again.
+    QVERIFY(!store.isAvailable());
     QCOMPARE(store.read(QStringLiteral("password")), std::nullopt);
-    QVERIFY(QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.freedesktop.secrets")));
+    for (const char* name : {"org.freedesktop.secrets", "org.kde.kwalletd5"})
+        QVERIFY(bus.unregisterService(QString::fromLatin1(name)));
+}
+
+void TestKeychainStore::serviceThatNeverAnswers()
+{
+    QVERIFY(m_bus->startStandIn(QStringLiteral(TOLVO_SECRET_STANDIN)));
+    KeychainStore store;
+    QVERIFY(store.isAvailable());
+    store.setAnswerTimeout(400);
+
+    // The window's way returns at once and the answer comes as "none" once the wait is over.
+    std::optional<std::optional<QString>> answer;
+    QObject context;
+    store.readLater(QStringLiteral("password"), &context, [&](std::optional<QString> value) { answer = value; });
+    QVERIFY(!answer);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    QCOMPARE(*answer, std::nullopt);
+    // Which error depends on the QtKeychain backend the machine has (libsecret waits for the answer, which never
+    // comes, until the store gives up; without it the backend fails at once): either way the store has given up.
+    QVERIFY(!store.lastError().isEmpty());
+    QVERIFY(!store.isAvailable());
+
+    // No further attempt in this run: the next request is answered in the next turns of the event loop, without
+    // waiting for the service.
+    std::optional<bool> written;
+    store.writeLater(QStringLiteral("password"), QStringLiteral("pw"), &context, [&](bool ok) { written = ok; });
+    for (int i = 0; i < 5 && !written; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(written.has_value());
+    QCOMPARE(*written, false);
+
+    // The command line's way gives up after the same short wait, without a window.
+    KeychainStore again;
+    again.setAnswerTimeout(400);
+    QCOMPARE(again.read(QStringLiteral("password")), std::nullopt);
+    QVERIFY2(again.lastError().contains(u"did not answer"), qPrintable(again.lastError()));
 }
 
 QTEST_GUILESS_MAIN(TestKeychainStore)
