@@ -72,7 +72,7 @@ public:
 
     // Writes what is kept, waiting for the lock up to `timeoutMs`: true when nothing is left; else `error` says why
     // and the values stay kept.
-    bool flush(QString* error, int timeoutMs);
+    [[nodiscard]] bool flush(QString* error, int timeoutMs);
     // Forgets what is kept, once the user chose to let it go.
     void discard();
     // The wait of the last attempt when the program ends without the window asking (10 seconds, as any writer).

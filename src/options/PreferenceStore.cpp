@@ -97,15 +97,6 @@ IniResult PreferenceStore::keepPrivate() const
     return {};
 }
 
-IniResult PreferenceStore::writeSecret(const QString& key, const QString& value) const
-{
-    if (!value.isEmpty()) {
-        if (IniResult narrowed = keepPrivate(); !narrowed.ok())
-            return narrowed;
-    }
-    return writeText(key, value);
-}
-
 bool PreferenceStore::readCloseOnLaunch() const
 {
     return closeOnLaunchFromStored(readText(QString::fromLatin1(kCloseOnLaunchKey)));

@@ -43,8 +43,6 @@ public:
     // Narrows the file to its owner before a secret is written into it (one made by hand, copied, or left readable
     // by an older version); a failure says why, and the secret must then stay out of the file.
     IniResult keepPrivate() const;
-    // Writes a secret: a non-empty one only into a file that its owner alone can read.
-    IniResult writeSecret(const QString& key, const QString& value) const;
 
     bool readChecked(const QString& key) const { return checkFromStored(readText(key)); }
     IniResult writeChecked(const QString& key, bool checked) const { return writeText(key, checkStoredForm(checked)); }

@@ -123,7 +123,12 @@ bool ProfileCommands::preferencesFree()
     QString error;
     if (!pending || pending->flush(&error, 0))
         return true;
-    m_prompts.critical(tr("The preference file is busy (held by another program). Try again when it is free."));
+    if (pending->isBusy())
+        m_prompts.critical(tr("The preference file is busy (held by another program). Try again when it is free."));
+    else
+        m_prompts.critical(tr("The preference file does not take your changes: %1\nThe profiles stay as they are "
+                              "until it does.")
+                               .arg(error));
     return false;
 }
 
