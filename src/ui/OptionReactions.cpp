@@ -259,14 +259,13 @@ void OptionReactions::writeSecretNow()
             --m_secretWrites;
             if (ok)
                 reportPasswordWrite(passwordTakenByService(target, text));
-            secretWritten(ok, text);
+            secretWritten(ok);
         });
     }
 }
 
-void OptionReactions::secretWritten(bool ok, const QString& text)
+void OptionReactions::secretWritten(bool ok)
 {
-    Q_UNUSED(text);
     if (!ok) {
         m_secretDirty = true;
         serviceGaveUp();

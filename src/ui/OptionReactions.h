@@ -70,7 +70,7 @@ private:
     void updatePasswordToolTip();
     void storePassword();
     void writeSecretNow();
-    void secretWritten(bool ok, const QString& text);
+    void secretWritten(bool ok);
     void serviceGaveUp();
     void reportPasswordWrite(const IniResult& result);
     QString passwordText() const;
