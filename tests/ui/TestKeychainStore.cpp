@@ -10,8 +10,13 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 class TestKeychainStore : public QObject {
     Q_OBJECT
@@ -23,6 +28,7 @@ private slots:
     void busWithoutSecretService();
     void serviceThatRefuses();
     void serviceThatNeverAnswers();
+    void commandLineGivesUpOnTheService();
 
 private:
     PrivateBus* m_bus = nullptr;
@@ -108,6 +114,40 @@ void TestKeychainStore::serviceThatNeverAnswers()
     again.setAnswerTimeout(400);
     QCOMPARE(again.read(QStringLiteral("password")), std::nullopt);
     QVERIFY2(again.lastError().contains(u"did not answer"), qPrintable(again.lastError()));
+}
+
+void TestKeychainStore::commandLineGivesUpOnTheService()
+{
+    // The program itself, on a desktop whose service never answers (the stand-in started above): the masked line asks
+    // nothing; --show-password gives up after a short wait, says why on standard error, and prints the line without.
+    QTemporaryDir config;
+    QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("Tolvo"))));
+    QFile prefs(config.filePath(QStringLiteral("Tolvo/win.ini")));
+    QVERIFY(prefs.open(QIODevice::WriteOnly));
+    prefs.write("[Tolvo]\nVarnokPath=/g/\nname=Ann\nPasswordInSecretService=1\n");
+    prefs.close();
+    auto run = [&](const QStringList& args) {
+        QProcess tolvo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(m_bus->address()));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        tolvo.setProcessEnvironment(env);
+        tolvo.start(QStringLiteral(TOLVO_EXECUTABLE), args);
+        if (!tolvo.waitForFinished(30000))
+            tolvo.kill();
+        return std::tuple{tolvo.exitCode(), QString::fromLocal8Bit(tolvo.readAllStandardOutput()),
+                          QString::fromLocal8Bit(tolvo.readAllStandardError())};
+    };
+    auto [status, out, err] = run({QStringLiteral("--print-command-line")});
+    QCOMPARE(status, 0);
+    QVERIFY2(out.contains(u"?name=Ann?password=******"), qPrintable(out));
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+
+    std::tie(status, out, err) = run({QStringLiteral("--print-command-line"), QStringLiteral("--show-password")});
+    QCOMPARE(status, 0);
+    QVERIFY2(err.contains(u"warning") && err.contains(u"did not answer"), qPrintable(err));
+    QVERIFY2(out.contains(u"?name=Ann ") && !out.contains(u"password"), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(TestKeychainStore)
