@@ -3,6 +3,7 @@
 // the least work that any implementation must do on the same files (or the emptiest window) in the same run, and
 // prints the ratios.
 
+#include "app/LaunchLog.h"
 #include "app/Launcher.h"
 #include "app/Prompts.h"
 #include "gamesettings/SettingsFile.h"
@@ -29,6 +30,11 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -85,6 +91,7 @@ public:
     void critical(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     int ask(Icon, const QString&, const QStringList& buttons) override { return static_cast<int>(buttons.size()) - 1; }
     std::optional<QString> askText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    bool wait(const QString&, const std::function<bool()>& done) override { return done(); }
 };
 
 class NoLauncher : public Launcher {
@@ -152,6 +159,66 @@ std::pair<double, double> measureShown(int rounds, const std::function<std::uniq
     }
     return {median(f), median(s)};
 }
+
+#ifdef Q_OS_LINUX
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// A game that prints 100 MB while Tolvo's standard error is a pipe that nobody reads (and that is full): the echo of
+// the launch log must neither freeze the window's thread nor hold the output in memory. Memory after the burst
+// against memory before it.
+double echoIntoFullPipe(const QString& dir)
+{
+    const QString log = dir + QStringLiteral("/echo.log");
+    QFile game(log);
+    if (!game.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    QByteArray chunk(1 << 20, 'x');
+    chunk[chunk.size() - 1] = '\n';
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 0;
+    ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+    while (::write(fds[1], chunk.constData(), 4096) > 0) {
+    }
+    ::fcntl(fds[1], F_SETFL, 0);
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(fds[1], 2);
+    const long before = residentKb();
+    auto* echo = new LogEcho(log, nullptr);
+    long peak = before;
+    for (int i = 0; i < 100; ++i) {
+        game.write(chunk);
+        game.flush();
+        // The window's thread goes on: were the echo on it, this loop would never come back.
+        QCoreApplication::processEvents();
+        peak = std::max(peak, residentKb());
+    }
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        peak = std::max(peak, residentKb());
+    }
+    ::dup2(saved, 2);
+    ::close(saved);
+    // The copy stays blocked on the pipe, whose reading end stays open so that no SIGPIPE ends the benchmark.
+    delete echo;
+    std::printf("%-34s %10ld kB   floor %10ld kB   ratio %6.2f\n", "echo of 100 MB into a full pipe", peak, before,
+                double(peak) / double(before));
+    return double(peak) / double(before);
+}
+#endif
 
 } // namespace
 
@@ -223,10 +290,15 @@ int main(int argc, char* argv[])
                                           3, [&] { copyFloor(gameFile, floorTarget); },
                                           [&] { saveSettingsOneByOne(nextValues(), target, gameFolder); }));
 
-    const double pref = report("preference write (5,000 lines)",
-                               measure(
-                                   40, [&] { copyFloor(prefs, prefs); },
-                                   [&] { WriteIniValue("Tolvo", "name", QByteArray::number(++generation), prefs); }));
+    const double pref =
+        report("preference write (5,000 lines)",
+               measure(
+                   40, [&] { copyFloor(prefs, prefs); },
+                   [&] {
+                       // A write that failed would measure nothing: it ends the run.
+                       if (!WriteIniValue("Tolvo", "name", QByteArray::number(++generation), prefs).ok())
+                           std::abort();
+                   }));
 
     // Opening through the window fills the 171 controls; two files with different values take turns, so that every
     // control really changes each time.
@@ -265,8 +337,12 @@ int main(int argc, char* argv[])
         report("start-up (window shown)",
                measureShown(20, showEmptyWindow, [&] { return showStartedWindow(prompts, launcher); }));
 
-    std::printf("goals: open <= 3, save <= 3, pref <= 2, window <= 1.5, startup <= 1.3\n");
-    std::printf("ratios: open=%.2f save=%.2f pref=%.2f window=%.2f startup=%.2f\n", open, save, pref, windowOpen,
-                startup);
+    double echo = 0;
+#ifdef Q_OS_LINUX
+    echo = echoIntoFullPipe(dir);
+#endif
+    std::printf("goals: open <= 3, save <= 3, pref <= 2, window <= 1.5, startup <= 1.3, echo <= 1.2\n");
+    std::printf("ratios: open=%.2f save=%.2f pref=%.2f window=%.2f startup=%.2f echo=%.2f\n", open, save, pref,
+                windowOpen, startup, echo);
     return 0;
 }

@@ -20,8 +20,7 @@ QString execPlan(const LaunchPlan& plan)
     const QStringList words = commandWords(plan);
     const QString& first = words.constFirst();
     // Resolved before the change of folder, which would change what a relative path names.
-    const QString program =
-        first.contains(u'/') ? QFileInfo(first).absoluteFilePath() : QStandardPaths::findExecutable(first);
+    const QString program = findProgram(plan, first);
     if (program.isEmpty())
         return QStringLiteral("%1 was not found on PATH.").arg(first);
 

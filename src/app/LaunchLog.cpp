@@ -2,14 +2,18 @@
 #include "app/LaunchLog.h"
 
 #include "app/AppInfo.h"
+#include "ini/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 QString launchLogPath()
 {
@@ -28,37 +32,82 @@ QString launchLogPath()
     return QDir::cleanPath(state + u'/' + AppInfo::title() + QStringLiteral("/launch.log"));
 }
 
-QString startLaunchLog()
+QString startLaunchLog(QString* error)
 {
+    // The game's output is opened by name later (the child's standard channels): safe only because the folder is
+    // the user's own and private, where nobody else can put a link at that name meanwhile.
     const QString path = launchLogPath();
-    if (!QDir().mkpath(QFileInfo(path).path()))
+    if (!startPrivateFile(path, error))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {};
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
 }
 
-LogEcho::LogEcho(QString path, QObject* parent) : QObject(parent), m_path(std::move(path)), m_timer(new QTimer(this))
+struct LogEcho::State {
+    QString path;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool ended = false;
+};
+
+namespace {
+
+constexpr qint64 kEchoPiece = 64 * 1024;
+constexpr auto kEchoInterval = std::chrono::milliseconds(250);
+
+// Copies the new part of the log in pieces until the game has ended and everything is copied.
+void echoLoop(const std::shared_ptr<LogEcho::State>& state)
 {
-    m_timer->setInterval(250);
-    connect(m_timer, &QTimer::timeout, this, &LogEcho::pump);
-    m_timer->start();
+    QFile file(state->path);
+    qint64 offset = 0;
+    QByteArray piece(kEchoPiece, Qt::Uninitialized);
+    while (true) {
+        bool ended;
+        {
+            std::unique_lock lock(state->mutex);
+            ended = state->ended;
+        }
+        if (file.isOpen() || file.open(QIODevice::ReadOnly)) {
+            while (true) {
+                // Another launch may have emptied the log meanwhile.
+                if (file.size() < offset)
+                    offset = file.size();
+                if (!file.seek(offset))
+                    break;
+                const qint64 got = file.read(piece.data(), kEchoPiece);
+                if (got <= 0)
+                    break;
+                offset += got;
+                // Blocks while standard error is full: only this thread waits.
+                std::fwrite(piece.constData(), 1, static_cast<size_t>(got), stderr);
+                std::fflush(stderr);
+            }
+        }
+        if (ended)
+            return;
+        std::unique_lock lock(state->mutex);
+        state->wake.wait_for(lock, kEchoInterval, [&] { return state->ended; });
+    }
+}
+
+} // namespace
+
+LogEcho::LogEcho(QString path, QObject* parent) : QObject(parent), m_state(std::make_shared<State>())
+{
+    m_state->path = std::move(path);
+    // Detached: a thread blocked on a standard error that nobody reads must not hold up the end of the program.
+    std::thread([state = m_state] { echoLoop(state); }).detach();
+}
+
+LogEcho::~LogEcho()
+{
+    pump();
 }
 
 void LogEcho::pump()
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    // Another launch may have emptied the log meanwhile.
-    if (file.size() < m_offset)
-        m_offset = file.size();
-    if (file.size() == m_offset || !file.seek(m_offset))
-        return;
-    const QByteArray bytes = file.read(file.size() - m_offset);
-    m_offset += bytes.size();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
-    std::fflush(stderr);
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->ended = true;
+    }
+    m_state->wake.notify_all();
 }

@@ -4,26 +4,32 @@
 #include <QObject>
 #include <QString>
 
-class QTimer;
+#include <memory>
 
 // The game's standard output and error of the last launch: $XDG_STATE_HOME/Tolvo/launch.log, else
 // ~/.local/state/Tolvo/launch.log (on Windows in the local application data folder).
 QString launchLogPath();
 
 // Empties the launch log for a new launch, creating it (private to the user, since a game may print what its
-// command line carries) and its folder where needed. The empty text when it cannot be written.
-QString startLaunchLog();
+// command line carries) and its folder (private too) where needed. The empty text, with the reason, when it cannot
+// be used safely: a link or another user's file at its name.
+QString startLaunchLog(QString* error = nullptr);
 
 // Copies what the game appends to the launch log onto this program's standard error while the game runs, so that
 // the output reaches a terminal too without tying the game to a pipe that would break when Tolvo ends.
+//
+// The copy runs on a thread of its own, in pieces of a fixed size: a standard error that nobody reads (a full pipe)
+// blocks that thread alone, never the window, and memory stays flat whatever the game prints.
 class LogEcho : public QObject {
 public:
     LogEcho(QString path, QObject* parent);
-    // Copies whatever is new; also called once more when the game has ended.
+    // The game has ended (or the window goes): the copy finishes what is there and stops.
+    ~LogEcho() override;
+    // Called when the game has ended: copies whatever is left, then stops.
     void pump();
 
+    struct State;
+
 private:
-    QString m_path;
-    qint64 m_offset = 0;
-    QTimer* m_timer = nullptr;
+    std::shared_ptr<State> m_state;
 };

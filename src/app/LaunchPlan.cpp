@@ -71,6 +71,19 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
     return plan;
 }
 
+QString findProgram(const LaunchPlan& plan, const QString& name)
+{
+    if (name.contains(u'/') || (plan.host == Host::Windows && name.contains(u'\\')))
+        return QFileInfo(name).isExecutable() && QFileInfo(name).isFile() ? QFileInfo(name).absoluteFilePath()
+                                                                          : QString();
+    // The last setting wins, as the shell applies them in order.
+    for (auto it = plan.environment.crbegin(); it != plan.environment.crend(); ++it) {
+        if (it->first == u"PATH")
+            return QStandardPaths::findExecutable(name, it->second.split(QDir::listSeparator(), Qt::SkipEmptyParts));
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
 QString settingRemedy(const QString& key, Remedies remedies)
 {
     const bool folder = key == QLatin1StringView(kVarnokPathKey);
@@ -104,12 +117,12 @@ std::optional<QString> launchProblem(const LaunchPlan& plan, Remedies remedies)
         return QStringLiteral("%1 is not a regular file, so it cannot be a program.").arg(shown(plan.game));
     if (plan.host == Host::Windows)
         return std::nullopt;
-    if (!plan.wrapper.isEmpty() && QStandardPaths::findExecutable(plan.wrapper.constFirst()).isEmpty())
+    if (!plan.wrapper.isEmpty() && findProgram(plan, plan.wrapper.constFirst()).isEmpty())
         return QStringLiteral("The wrapper command %1 was not found or cannot be run. Install it, or change the "
                               "wrapper. %2")
             .arg(plan.wrapper.constFirst(), settingRemedy(QString::fromLatin1(kLaunchWrapperKey), remedies));
     if (plan.throughWine) {
-        if (QStandardPaths::findExecutable(plan.program).isEmpty()) {
+        if (findProgram(plan, plan.program).isEmpty()) {
             if (plan.program.contains(u'/'))
                 return QStringLiteral("%1 is a Windows program, and %2, set as the wine command, cannot be run. %3")
                     .arg(shown(plan.game), plan.program, settingRemedy(QString::fromLatin1(kWineCommandKey), remedies));

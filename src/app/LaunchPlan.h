@@ -45,6 +45,11 @@ LaunchPlan planLaunch(const QString& commandLine, const QString& gameFolder, Hos
 // says what helps, in the words of `remedies`. Nothing when the plan can be tried.
 std::optional<QString> launchProblem(const LaunchPlan& plan, Remedies remedies = Remedies::Window);
 
+// Where a program named without a folder is found: in the PATH that the plan's environment sets, where it sets one,
+// else in Tolvo's own; a name with a folder in it stands as it is. The one rule of the launch, --exec, the saved
+// script and --print-launch, whose shell looks it up in the PATH given before it. Empty when it is not found.
+QString findProgram(const LaunchPlan& plan, const QString& name);
+
 // The game's log: the LOG= file when one is given (relative to the System folder, where the game runs), else
 // System/Varnok.log. Matched without regard to letter case.
 QString gameLogPath(const QString& gameFolder, const QString& logOption);

@@ -34,7 +34,10 @@ void prepare(QProcess& process, const LaunchPlan& plan, const QString& log)
     }
 #endif
     QStringList words = commandWords(plan);
-    process.setProgram(words.takeFirst());
+    // Found by the launch's one rule (the given PATH first), not by QProcess in Tolvo's own PATH.
+    const QString first = words.takeFirst();
+    const QString found = findProgram(plan, first);
+    process.setProgram(found.isEmpty() ? first : found);
     process.setArguments(words);
 }
 
@@ -50,7 +53,11 @@ std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* c
 {
     if (std::optional<QString> problem = launchProblem(plan))
         return problem;
-    const QString log = startLaunchLog();
+    QString logProblem;
+    const QString log = startLaunchLog(&logProblem);
+    // The game runs all the same, its output on Tolvo's own channels.
+    if (log.isEmpty())
+        qWarning("tolvo: no launch log: %s", qPrintable(logProblem));
 
     if (!onEnd) {
         QProcess process;

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlayerPassword.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kPassword = QStringLiteral("password");
+
+QString noteKey()
+{
+    return QString::fromLatin1(kPasswordInServiceKey);
+}
 
 } // namespace
 
@@ -19,25 +26,74 @@ bool passwordInPreferences(SecretStore* secrets)
     return !secrets || !secrets->isAvailable();
 }
 
-QString readPlayerPassword(const PreferenceStore& store, SecretStore* secrets)
+StoredPassword readPlayerPassword(const PreferenceStore& store, SecretStore* secrets)
 {
-    const QString inFile = store.readText(kPassword);
-    if (passwordInPreferences(secrets))
-        return inFile;
+    const QStringList stored = store.readTexts({kPassword, noteKey()});
+    const QString& inFile = stored.at(0);
+    const bool inService = stored.at(1) == u"1";
     if (!inFile.isEmpty()) {
-        if (secrets->write(passwordSecretKey(store), inFile))
-            store.writeText(kPassword, QString());
-        return inFile;
+        // Left from a run without a service: it moves there now, where one answers.
+        // Should the file refuse to let go of it, it stays there, where it was: nothing is lost.
+        if (!passwordInPreferences(secrets) && secrets->write(passwordSecretKey(store), inFile))
+            (void)passwordTakenByService(store, inFile);
+        return {inFile, {}};
     }
-    return secrets->read(passwordSecretKey(store)).value_or(QString());
+    if (passwordInPreferences(secrets)) {
+        if (!inService)
+            return {};
+        const QString why = secrets && !secrets->lastError().isEmpty()
+                                ? secrets->lastError()
+                                : QCoreApplication::translate("PlayerPassword", "no secret service answers here");
+        return {{},
+                QCoreApplication::translate("PlayerPassword",
+                                            "the password is kept in the desktop's secret service, which could not "
+                                            "be read: %1")
+                    .arg(why)};
+    }
+    // Asked even without the note: older versions kept none.
+    if (const std::optional<QString> value = secrets->read(passwordSecretKey(store)))
+        return {*value, {}};
+    return {{},
+            QCoreApplication::translate("PlayerPassword",
+                                        "the password is kept in the desktop's secret service, which could not be "
+                                        "read: %1")
+                .arg(secrets->lastError())};
+}
+
+bool hasStoredPassword(const PreferenceStore& store)
+{
+    const QStringList stored = store.readTexts({kPassword, noteKey()});
+    return !stored.at(0).isEmpty() || stored.at(1) == u"1";
 }
 
 IniResult writePlayerPassword(const PreferenceStore& store, SecretStore* secrets, const QString& text)
 {
-    if (!passwordInPreferences(secrets) && secrets->write(passwordSecretKey(store), text)) {
-        if (!store.readText(kPassword).isEmpty())
-            return store.writeText(kPassword, QString());
+    if (!passwordInPreferences(secrets) && secrets->write(passwordSecretKey(store), text))
+        return passwordTakenByService(store, text);
+    return passwordIntoFile(store, text);
+}
+
+IniResult passwordTakenByService(const PreferenceStore& store, const QString& text)
+{
+    const QStringList stored = store.readTexts({kPassword, noteKey()});
+    const QString note = text.isEmpty() ? QString() : QStringLiteral("1");
+    QList<std::pair<QString, QString>> writes;
+    if (!stored.at(0).isEmpty())
+        writes.append({kPassword, QString()});
+    if (stored.at(1) != note)
+        writes.append({noteKey(), note});
+    if (writes.isEmpty())
         return {};
+    return store.writeTexts(writes);
+}
+
+IniResult passwordIntoFile(const PreferenceStore& store, const QString& text)
+{
+    if (!text.isEmpty()) {
+        if (IniResult narrowed = store.keepPrivate(); !narrowed.ok())
+            return narrowed;
     }
-    return store.writeSecret(kPassword, text);
+    if (store.readText(noteKey()).isEmpty())
+        return store.writeText(kPassword, text);
+    return store.writeTexts({{kPassword, text}, {noteKey(), QString()}});
 }

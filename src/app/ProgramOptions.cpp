@@ -86,8 +86,12 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
         parsed.append({pair.left(equals), pair.mid(equals + 1)});
     }
 
+    // The password itself is not needed here (an edit of another field never changes it), and reading it from the
+    // secret service could prompt. One left in the file from a run without a service moves there, as the window
+    // moves it.
     LaunchOptions options = store.readOptions();
-    options.setText(QStringLiteral("password"), readPlayerPassword(store, secrets));
+    if (!passwordInPreferences(secrets) && !options.text(QStringLiteral("password")).isEmpty())
+        (void)readPlayerPassword(store, secrets);
     const bool inProfile = store.section() != PreferenceStore::inUseSection();
     QList<Pair> writes;
     for (const Pair& pair : parsed) {
@@ -147,6 +151,9 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
                 return fail(Refused, QStringLiteral("password not stored: %1").arg(narrowed.message));
         }
         IniResult result = batch.write(store.section(), write.key.toUtf8(), write.value.toUtf8());
+        // A password now in the file is no longer in the secret service.
+        if (result.ok() && write.key == u"password" && !batch.read(store.section(), kPasswordInServiceKey).isEmpty())
+            result = batch.write(store.section(), kPasswordInServiceKey, QByteArray());
         if (result.ok() && mirror && isProfileKey(write.key.toUtf8()))
             result = batch.write(mirror->section(), write.key.toUtf8(), write.value.toUtf8());
         if (!result.ok())
@@ -166,26 +173,43 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
     return Done;
 }
 
-// The options as start-up restores them, the password from wherever it is kept.
-LaunchOptions storedOptions(const PreferenceStore& store, SecretStore* secrets)
+// The options as start-up restores them. With `clear`, the password from wherever it is kept (`problem` says when it
+// could not be read); else only whether there is one, which a masked line shows without asking the secret service.
+LaunchOptions storedOptions(const PreferenceStore& store, SecretStore* secrets, bool clear, QString* problem)
 {
     LaunchOptions stored = store.readOptions();
-    stored.setText(QStringLiteral("password"), readPlayerPassword(store, secrets));
+    if (clear) {
+        const StoredPassword password = readPlayerPassword(store, secrets);
+        stored.setText(QStringLiteral("password"), password.text);
+        if (problem)
+            *problem = password.problem;
+    } else {
+        stored.setText(QStringLiteral("password"),
+                       hasStoredPassword(store) ? QString::fromLatin1(kMaskedPassword) : QString());
+    }
     return restoreOptions(stored);
+}
+
+void warnWithoutPassword(const QString& problem)
+{
+    if (!problem.isEmpty())
+        print(stderr, QStringLiteral("tolvo: warning: %1; the line goes without it\n").arg(problem));
 }
 
 void printCommandLine(const PreferenceStore& store, bool showPassword, SecretStore* secrets)
 {
-    LaunchOptions options = storedOptions(store, secrets);
+    QString problem;
+    LaunchOptions options = storedOptions(store, secrets, showPassword, &problem);
+    warnWithoutPassword(problem);
     if (!showPassword)
         options = withMaskedPassword(std::move(options));
     print(stdout, composeCommandLine(options, store.readText(QString::fromLatin1(kVarnokPathKey))) + u'\n');
 }
 
 // What a launch with the stored options and runner settings runs; the password masked unless `showPassword`.
-LaunchPlan storedPlan(const PreferenceStore& store, SecretStore* secrets, bool showPassword = true)
+LaunchPlan storedPlan(const PreferenceStore& store, SecretStore* secrets, bool showPassword, QString* problem)
 {
-    LaunchOptions options = storedOptions(store, secrets);
+    LaunchOptions options = storedOptions(store, secrets, showPassword, problem);
     if (!showPassword)
         options = withMaskedPassword(std::move(options));
     const QString folder = store.readText(QString::fromLatin1(kVarnokPathKey));
@@ -196,9 +220,11 @@ LaunchPlan storedPlan(const PreferenceStore& store, SecretStore* secrets, bool s
 // be the one a launch runs.
 int printLaunch(const PreferenceStore& store, bool showPassword, SecretStore* secrets)
 {
-    const LaunchPlan plan = storedPlan(store, secrets, showPassword);
+    QString problem;
+    const LaunchPlan plan = storedPlan(store, secrets, showPassword, &problem);
     if (!plan.runnerProblem.isEmpty())
         return fail(Refused, runnerProblemText(plan, Remedies::CommandLine));
+    warnWithoutPassword(problem);
     print(stdout, shellCommand(plan) + u'\n');
     return Done;
 }
@@ -209,7 +235,7 @@ enum class Start { Detached, Exec };
 QString contradiction(const QCommandLineParser& parser)
 {
     const QStringList prints = {QStringLiteral("print-launch"), QStringLiteral("print-command-line")};
-    for (const QString start : {QStringLiteral("launch"), QStringLiteral("exec")}) {
+    for (const QString& start : {QStringLiteral("launch"), QStringLiteral("exec")}) {
         if (!parser.isSet(start))
             continue;
         for (const QString& print : prints) {
@@ -225,16 +251,22 @@ QString contradiction(const QCommandLineParser& parser)
 
 // Starts the game as the window's launch does, with the stored options, or becomes the game; a stored folder without
 // the game is an error here rather than a dialog, since no one may be there to answer it.
-int launchGame(const PreferenceStore& store, SecretStore* secrets, Start how)
+int launchGame(const PreferenceStore& store, SecretStore* secrets, Start how, bool withoutPassword)
 {
     if (store.readText(QString::fromLatin1(kVarnokPathKey)).isEmpty())
         return fail(Refused, QCoreApplication::translate("ProgramOptions", "no game folder is stored. ") +
                                  settingRemedy(QString::fromLatin1(kVarnokPathKey), Remedies::CommandLine));
-    const LaunchPlan plan = storedPlan(store, secrets);
+    QString problem;
+    const LaunchPlan plan = storedPlan(store, secrets, true, &problem);
     const QString cannot = QStringLiteral("Varnok could not be started.\n");
+    // A server that wants the password would refuse the player: said before the start, not found out in the game.
+    if (!problem.isEmpty() && !withoutPassword)
+        return fail(Refused,
+                    cannot + problem + QStringLiteral("\nWith --go-on-without-password it starts without it."));
+    warnWithoutPassword(problem);
     // Checked here for the words of the command line: the launcher's own check speaks of the window's menus.
-    if (const std::optional<QString> problem = launchProblem(plan, Remedies::CommandLine))
-        return fail(Refused, cannot + *problem);
+    if (const std::optional<QString> launchProblemText = launchProblem(plan, Remedies::CommandLine))
+        return fail(Refused, cannot + *launchProblemText);
     if (how == Start::Exec)
         return fail(Refused, cannot + execPlan(plan));
     ProcessLauncher launcher;
@@ -247,13 +279,20 @@ int launchGame(const PreferenceStore& store, SecretStore* secrets, Start how)
 int saveProfile(const QString& name, SecretStore* secrets)
 {
     Profiles profiles;
-    if (const IniResult saved = profiles.saveInUse(name, false, kLockWaitMs); !saved.ok())
-        return fail(Refused, QStringLiteral("profile not saved: %1").arg(saved.message));
-    if (!passwordInPreferences(secrets)) {
-        const PreferenceStore inUse;
-        const PreferenceStore profile(inUse.file(), profiles.find(name)->section);
-        if (const IniResult kept = writePlayerPassword(profile, secrets, readPlayerPassword(inUse, secrets));
-            !kept.ok())
+    if (const IniResult result = profiles.saveInUse(name, false, kLockWaitMs); !result.ok())
+        return fail(Refused, QStringLiteral("profile not saved: %1").arg(result.message));
+    const std::optional<Profile> saved = profiles.find(name);
+    if (!saved)
+        return fail(Refused,
+                    QStringLiteral("profile not saved: another program changed the preference file meanwhile"));
+    // In the file the password is one of the keys the profile took; the secret service keeps one entry a profile.
+    const PreferenceStore inUse;
+    const PreferenceStore profile(inUse.file(), saved->section);
+    if (!passwordInPreferences(secrets) && hasStoredPassword(inUse)) {
+        const StoredPassword password = readPlayerPassword(inUse, secrets);
+        if (!password.problem.isEmpty())
+            return fail(Refused, QStringLiteral("password not stored in the profile: %1").arg(password.problem));
+        if (const IniResult kept = writePlayerPassword(profile, secrets, password.text); !kept.ok())
             return fail(Refused, QStringLiteral("password not stored: %1").arg(kept.message));
     }
     return Done;
@@ -310,7 +349,11 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         QStringLiteral("Print the command line composed from the stored options and game folder."));
     const QCommandLineOption showPasswordOption(
         QStringLiteral("show-password"),
-        QStringLiteral("With --print-command-line, show the player password instead of asterisks."));
+        QStringLiteral("With --print-command-line or --print-launch, show the player password instead of asterisks; "
+                       "only then is the desktop's secret service asked for it."));
+    const QCommandLineOption withoutPasswordOption(
+        QStringLiteral("go-on-without-password"),
+        QStringLiteral("With --launch or --exec, start the game even when the stored password cannot be read."));
     const QCommandLineOption launchOption(QStringLiteral("launch"),
                                           QStringLiteral("Start the game with the stored options, without a window."));
     const QCommandLineOption execOption(
@@ -337,7 +380,7 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     const QCommandLineOption listProfilesOption(QStringLiteral("list-profiles"),
                                                 QStringLiteral("Print the names of the profiles, one a line."));
     parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption, execOption, setOption,
-                       profileOption, saveProfileOption, listProfilesOption});
+                       profileOption, saveProfileOption, listProfilesOption, withoutPasswordOption});
 
     if (!parser.parse(arguments))
         return badUsage(parser.errorText());
@@ -353,6 +396,8 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         return badUsage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(showPasswordOption) && !parser.isSet(printOption) && !parser.isSet(printLaunchOption))
         return badUsage(QStringLiteral("--show-password goes with --print-command-line or --print-launch"));
+    if (parser.isSet(withoutPasswordOption) && !parser.isSet(launchOption) && !parser.isSet(execOption))
+        return badUsage(QStringLiteral("--go-on-without-password goes with --launch or --exec"));
     if (parser.isSet(launchOption) && parser.isSet(execOption))
         return badUsage(QStringLiteral("--launch and --exec exclude each other"));
     if (const QString why = contradiction(parser); !why.isEmpty())
@@ -396,9 +441,9 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
             return status;
     }
     if (parser.isSet(launchOption))
-        return launchGame(store, secrets, Start::Detached);
+        return launchGame(store, secrets, Start::Detached, parser.isSet(withoutPasswordOption));
     if (parser.isSet(execOption))
-        return launchGame(store, secrets, Start::Exec);
+        return launchGame(store, secrets, Start::Exec, parser.isSet(withoutPasswordOption));
     return Done;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Everything the window asks of the user goes through here, so that tests can answer for the user and see which
@@ -37,4 +38,7 @@ public:
     // A modal one-line text field titled `title`, labelled `label`, holding `text` to start with. The text entered,
     // or nothing when the user cancelled.
     virtual std::optional<QString> askText(const QString& title, const QString& label, const QString& text) = 0;
+    // A modal progress message with a button that stops waiting, up while `done` answers false (asked a few times a
+    // second, the window's events running meanwhile). True once `done` answered true; false when the user stopped.
+    virtual bool wait(const QString& text, const std::function<bool()>& done) = 0;
 };

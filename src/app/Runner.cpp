@@ -76,9 +76,9 @@ QStringList runnerKeys()
 
 RunnerSettings readRunnerSettings(const PreferenceStore& store)
 {
-    const IniBatch batch(store.file(), EightBit::Utf8, PendingPreferenceWrites::readLock());
-    const auto read = [&](const char* key) { return QString::fromUtf8(batch.read(store.section(), key)); };
-    return {read(kWineCommandKey), read(kWinePrefixKey), read(kLaunchEnvironmentKey), read(kLaunchWrapperKey)};
+    // Through the store, so that values kept while the file is busy are the ones a launch and a saved script use.
+    const QStringList values = store.readTexts(runnerKeys());
+    return {values.at(0), values.at(1), values.at(2), values.at(3)};
 }
 
 std::optional<QString> runnerValueProblem(const QString& key, const QString& value)

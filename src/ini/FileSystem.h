@@ -55,6 +55,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
 // planted there (in a folder others may write) is replaced itself, its target left alone. For a backup copy.
 bool writeOwnFile(const QString& path, const QByteArray& content, const QString& like, QString* error = nullptr);
 
+// Creates `path` or empties it, as a file that only its owner may read, in a folder that only its owner may enter,
+// both created where missing. For a log that others must neither read nor redirect: on Unix a link at the file's
+// name or in the folder's place is refused, not followed, as is a file or folder of another user; the file's mode is
+// set on its open descriptor before its first byte. False, with the reason, when that cannot be done.
+bool startPrivateFile(const QString& path, QString* error = nullptr);
+
 // Makes an existing file readable by its owner alone before a secret goes into it: on Unix the group's and others'
 // access bits are cleared and nothing else about the file changes (a link is followed). A missing file is left to
 // be created private. False, with the reason, when the access cannot be narrowed (another user's file). On Windows

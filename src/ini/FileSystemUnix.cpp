@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,6 +26,8 @@ namespace {
 
 QString describe(int err)
 {
+    if (err < 0)
+        return QStringLiteral("it is another user's link in a folder that everyone may write, which is not followed");
     return qt_error_string(err);
 }
 
@@ -102,10 +105,27 @@ int syncFile(int fd)
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EINTR ? 0 : errno;
 }
 
+QByteArray folderOf(const QByteArray& target);
+
+// Returned by followLinks for a link that the kernel's protected_symlinks rule would not follow.
+constexpr int kUntrustedLink = -1;
+
+// The kernel follows a link in a sticky folder that others may write (/tmp) only when the link is the follower's own
+// or the folder owner's: another user's link there is a trap. Following links by hand must keep that rule.
+bool untrustedLink(const QByteArray& link, const struct stat& st)
+{
+    const QByteArray folder = folderOf(link);
+    struct stat dir;
+    if (::stat(folder.isEmpty() ? "." : folder.constData(), &dir) != 0)
+        return false;
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    return shared && st.st_uid != ::geteuid() && st.st_uid != dir.st_uid;
+}
+
 // The file that `path` finally names, as the bytes of its name. The links are followed by hand so that a dangling
 // link still names the file to create; a relative link is read from the link's own folder. The names stay bytes: a
 // link to a name that is not valid UTF-8 would not survive decoding and would name another file. 0, or ELOOP for a
-// loop of links.
+// loop of links, kUntrustedLink for a link that the kernel would refuse to follow.
 int followLinks(const QString& path, QByteArray* target)
 {
     QByteArray current = QFile::encodeName(path);
@@ -115,6 +135,8 @@ int followLinks(const QString& path, QByteArray* target)
             *target = current;
             return 0;
         }
+        if (untrustedLink(current, st))
+            return kUntrustedLink;
         QByteArray link(PATH_MAX, Qt::Uninitialized);
         const ssize_t n = ::readlink(current.constData(), link.data(), static_cast<size_t>(link.size()));
         if (n <= 0) { // gone meanwhile: opening it reports what is there now
@@ -485,6 +507,58 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     return ReadStatus::Ok;
 }
 
+bool startPrivateFile(const QString& path, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray folder = folderOf(name);
+    folder.chop(1); // the trailing slash
+    if (folder.isEmpty())
+        return setError(error, cannotWrite(path, QStringLiteral("not a full path")));
+    // The folders above are the user's usual ones (~/.local/state), made as any program makes them; the last is ours.
+    const QString above = QFile::decodeName(folderOf(folder));
+    if (!QFileInfo(above).isDir() && !QDir().mkpath(above))
+        return setError(error, QStringLiteral("cannot create the folder %1").arg(native(above)));
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return setError(error,
+                        QStringLiteral("cannot create %1: %2").arg(native(QFile::decodeName(folder)), describe(errno)));
+    // The folder itself: ours and private, so that nobody else can put a link at the file's name afterwards.
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return setError(error, QStringLiteral("cannot use %1: %2")
+                                   .arg(native(QFile::decodeName(folder)),
+                                        errno == ELOOP || errno == ENOTDIR
+                                            ? QStringLiteral("a link or a file stands in the folder's place")
+                                            : describe(errno)));
+    struct stat st {};
+    if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid() || ::fchmod(dir, 0700) != 0) {
+        ::close(dir);
+        return setError(
+            error,
+            QStringLiteral("cannot use %1: the folder belongs to another user").arg(native(QFile::decodeName(folder))));
+    }
+    const QByteArray base = name.mid(name.lastIndexOf('/') + 1);
+    const int fd = ::openat(dir, base.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int openError = errno;
+    ::close(dir);
+    if (fd < 0)
+        return setError(error, cannotWrite(path, openError == ELOOP ? QStringLiteral("a link stands at its name")
+                                                                    : describe(openError)));
+    QString why;
+    if (::fstat(fd, &st) != 0)
+        why = describe(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = notRegular(st.st_mode);
+    else if (st.st_uid != ::geteuid())
+        why = QStringLiteral("the file belongs to another user");
+    // Private before the first byte, then emptied: a game may print what its command line carries.
+    else if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0)
+        why = describe(errno);
+    ::close(fd);
+    if (!why.isEmpty())
+        return setError(error, cannotWrite(path, why));
+    return true;
+}
+
 bool restrictToOwner(const QString& path, QString* error)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -595,16 +669,35 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // Removes what writers killed between creating their temporary file and the rename left behind: the regular files of
 // ours named exactly as the temporary files of `target` are. Only the holder of the lock may do it, as no one else
 // writes that file meanwhile. A name cut short for its temporary files might share them with another file: left alone.
+// A temporary name cut to 100 bytes may be that of another file whose name begins with the same bytes, and whose save,
+// under its own lock, may be under way. Such a name is taken for `target`'s only when no other file of the folder
+// shares the cut name, and only once it is older than any save takes.
+bool cutNameIsOurs(DIR* dir, const QByteArray& target, const QByteArray& base, const struct stat& temp)
+{
+    constexpr time_t kOldEnough = 10 * 60;
+    if (::time(nullptr) - temp.st_mtime < kOldEnough)
+        return false;
+    const QByteArray own = target.mid(target.lastIndexOf('/') + 1);
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        // The file's own lock file shares it too.
+        if (name != own && name != own + ".lock" && name.startsWith(base))
+            return false;
+    }
+    return true;
+}
+
 void removeStaleTempsOf(const QByteArray& target)
 {
     bool cut = false;
-    const QByteArray prefix = '.' + tempBase(target, &cut) + ".tolvo-";
-    if (cut)
-        return;
+    const QByteArray base = tempBase(target, &cut);
+    const QByteArray prefix = '.' + base + ".tolvo-";
     const QByteArray folder = folderOf(target);
     DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
     if (!dir)
         return;
+    QList<QByteArray> stale;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray entryName(entry->d_name);
         if (!entryName.startsWith(prefix) || entryName.size() == prefix.size())
@@ -617,7 +710,15 @@ void removeStaleTempsOf(const QByteArray& target)
         struct stat st;
         if (ours && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == ::geteuid())
-            (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+            stale.append(entryName);
+    }
+    // Removed after the listing: checking a cut name lists the folder anew.
+    for (const QByteArray& name : std::as_const(stale)) {
+        struct stat st;
+        if (cut && (::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                    !cutNameIsOurs(dir, target, base, st)))
+            continue;
+        (void)::unlinkat(::dirfd(dir), name.constData(), 0);
     }
     ::closedir(dir);
 }

@@ -167,6 +167,17 @@ bool restrictToOwner(const QString&, QString*)
     return true;
 }
 
+bool startPrivateFile(const QString& path, QString* error)
+{
+    // Below the user's own profile a file is private already; no other user can plant a link there.
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return setError(error, cannotWrite(path, QStringLiteral("cannot create its folder")));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return setError(error, cannotWrite(path, file.errorString()));
+    return true;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error, NewFileAccess access)
 {
     const QString target = finalTarget(path);

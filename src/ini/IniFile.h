@@ -11,7 +11,8 @@
 #include <memory>
 
 // Outcome of a write. Reads never fail: a missing file, section or key reads as the empty text.
-struct IniResult {
+// Every caller must look at the result: a write that did not happen is told, never taken for success.
+struct [[nodiscard]] IniResult {
     // Busy: another program held the file's lock for longer than the write would wait; nothing was written, and the
     // same write may succeed later.
     enum Status { Written, Unchanged, Refused, Failed, Busy };

@@ -5,8 +5,6 @@
 #include "options/PreferenceStore.h"
 #include "options/Profiles.h"
 
-#include <QMetaMethod>
-
 #include <algorithm>
 
 namespace {
@@ -17,6 +15,12 @@ PendingPreferenceWrites* g_active = nullptr;
 constexpr int kRetryMs = 250;
 
 } // namespace
+
+void toldByTheWindow(const IniResult& result)
+{
+    Q_ASSERT(g_active || result.ok());
+    Q_UNUSED(result);
+}
 
 PendingPreferenceWrites::PendingPreferenceWrites(QObject* parent) : QObject(parent)
 {
@@ -55,39 +59,62 @@ IniResult PendingPreferenceWrites::write(const QString& file, const QList<Prefer
 {
     QList<PreferenceWrite> writes;
     for (const PreferenceWrite& w : requested) {
-        if (const QString why = IniFile::refusalReason(w.section, w.key, w.value); !why.isEmpty())
+        if (const QString why = IniFile::refusalReason(w.section, w.key, w.value); !why.isEmpty()) {
+            // Nothing to keep: the file cannot hold the value at all. Told all the same, as every failed write is.
+            emit failed(why);
             return IniResult::refused(why);
+        }
         writes.append(w);
         if (!m_mirror.isEmpty() && w.section == PreferenceStore::inUseSection() && isProfileKey(w.key))
             writes.append({m_mirror, w.key, w.value});
     }
-    const bool waiting = std::any_of(m_kept.cbegin(), m_kept.cend(), [&](const Kept& k) { return k.file == file; });
-    if (!waiting) {
-        // Nothing kept for the file: the writes go through now, unless the lock is taken.
-        IniResult result;
-        if (writes.size() == 1) {
-            const PreferenceWrite& w = writes.first();
-            result = WriteIniValue(w.section, w.key, w.value, file, EightBit::Utf8, 0);
-        } else {
-            IniBatch batch(file, EightBit::Utf8, ReadLock::None);
-            for (const PreferenceWrite& w : std::as_const(writes)) {
-                if (result.ok())
-                    result = batch.write(w.section, w.key, w.value);
-            }
-            if (result.ok())
-                result = batch.commit(0);
-        }
-        if (result.status != IniResult::Busy)
-            return result;
+    keep(file, writes);
+    // While the lock is held the timer retries; writing past what waits would change the order the file sees.
+    if (m_state == State::Busy)
+        return IniResult::busy(m_reason);
+    const IniResult result = storeKept(file, 0);
+    if (result.ok()) {
+        if (m_kept.isEmpty())
+            setState(State::Stored, {});
+    } else if (result.status == IniResult::Busy) {
+        setState(State::Busy, result.message);
+        m_retry.start();
+        return IniResult::busy(tr("The preference file is busy; the change is kept and saved when it is free."));
+    } else {
+        setState(State::Failed, result.message);
+        emit failed(result.message);
     }
+    return result;
+}
+
+void PendingPreferenceWrites::keep(const QString& file, const QList<PreferenceWrite>& writes)
+{
     // Behind what is kept already, so that the file sees the writes in their order; a later value of a key wins.
-    for (const PreferenceWrite& w : std::as_const(writes)) {
+    for (const PreferenceWrite& w : writes) {
         m_kept.removeIf([&](const Kept& k) { return k.file == file && k.section == w.section && k.key == w.key; });
         m_kept.append({file, w.section, w.key, w.value});
     }
-    setBusy(true);
-    m_retry.start();
-    return IniResult::busy(tr("The preference file is busy; the change is kept and saved when it is free."));
+}
+
+IniResult PendingPreferenceWrites::storeKept(const QString& file, int timeoutMs)
+{
+    IniBatch batch(file, EightBit::Utf8, ReadLock::None);
+    IniResult result;
+    for (const Kept& k : std::as_const(m_kept)) {
+        if (k.file != file || !result.ok())
+            continue;
+        const IniResult one = batch.write(k.section, k.key, k.value);
+        // A value the file refuses was checked when it was kept, so hardly ever: it is left out alone.
+        if (one.status == IniResult::Refused)
+            qWarning("%s", qPrintable(one.message));
+        else
+            result = one;
+    }
+    if (result.ok())
+        result = batch.commit(timeoutMs);
+    if (result.ok())
+        m_kept.removeIf([&](const Kept& k) { return k.file == file; });
+    return result;
 }
 
 std::optional<QByteArray> PendingPreferenceWrites::kept(const QString& file, const QByteArray& section,
@@ -100,42 +127,51 @@ std::optional<QByteArray> PendingPreferenceWrites::kept(const QString& file, con
     return std::nullopt;
 }
 
+QList<QByteArray> PendingPreferenceWrites::keptKeys(const QString& file, const QByteArray& section) const
+{
+    QList<QByteArray> keys;
+    for (const Kept& k : m_kept) {
+        if (k.file == file && k.section == section)
+            keys.append(k.key);
+    }
+    return keys;
+}
+
+QStringList PendingPreferenceWrites::keptNames() const
+{
+    QStringList names;
+    for (const Kept& k : m_kept) {
+        const QString name = QString::fromUtf8(k.key);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}
+
 bool PendingPreferenceWrites::flush(QString* error, int timeoutMs)
 {
     while (!m_kept.isEmpty()) {
-        const QString file = m_kept.first().file;
-        IniBatch batch(file, EightBit::Utf8, ReadLock::None);
-        IniResult result;
-        for (const Kept& k : std::as_const(m_kept)) {
-            if (k.file != file || !result.ok())
-                continue;
-            const IniResult one = batch.write(k.section, k.key, k.value);
-            // A value the file refuses (checked when it was kept, so hardly ever) is left out alone; the others go in.
-            if (one.status == IniResult::Refused)
-                qWarning("%s", qPrintable(one.message));
-            else
-                result = one;
-        }
+        const IniResult result = storeKept(m_kept.first().file, timeoutMs);
         if (result.ok())
-            result = batch.commit(timeoutMs);
+            continue;
+        if (error)
+            *error = result.message;
         if (result.status == IniResult::Busy) {
-            if (error)
-                *error = result.message;
-            return false;
-        }
-        // Stored, or failed for another reason (a full disk, a read-only file), which no retry mends: a direct
-        // write would have failed the same way, and the user is told so, as a direct write would tell.
-        m_kept.removeIf([&](const Kept& k) { return k.file == file; });
-        // Told after the values are gone: a prompt runs the event loop, and the retry must not find them again.
-        if (!result.ok()) {
-            if (isSignalConnected(QMetaMethod::fromSignal(&PendingPreferenceWrites::failed)))
+            setState(State::Busy, result.message);
+            if (!m_retry.isActive())
+                m_retry.start();
+        } else {
+            // No retry mends a full disk or a read-only file by itself: the next write tries again.
+            m_retry.stop();
+            const bool news = m_state != State::Failed || m_reason != result.message;
+            setState(State::Failed, result.message);
+            if (news)
                 emit failed(result.message);
-            else
-                qWarning("%s", qPrintable(result.message));
         }
+        return false;
     }
     m_retry.stop();
-    setBusy(false);
+    setState(State::Stored, {});
     return true;
 }
 
@@ -143,18 +179,19 @@ void PendingPreferenceWrites::discard()
 {
     m_kept.clear();
     m_retry.stop();
-    setBusy(false);
+    setState(State::Stored, {});
 }
 
 void PendingPreferenceWrites::retry()
 {
-    flush(nullptr, 0);
+    (void)flush(nullptr, 0);
 }
 
-void PendingPreferenceWrites::setBusy(bool busy)
+void PendingPreferenceWrites::setState(State state, const QString& reason)
 {
-    if (busy == m_busy)
+    m_reason = reason;
+    if (state == m_state)
         return;
-    m_busy = busy;
-    emit busyChanged(busy);
+    m_state = state;
+    emit stateChanged(state);
 }

@@ -42,6 +42,31 @@ QString PreferenceStore::readText(const QString& key) const
         IniBatch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock()).read(section(), key.toUtf8()));
 }
 
+QList<QByteArray> PreferenceStore::keys() const
+{
+    QList<QByteArray> keys = IniBatch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock()).keys(m_section);
+    if (const PendingPreferenceWrites* pending = PendingPreferenceWrites::active()) {
+        for (const QByteArray& key : pending->keptKeys(m_file, m_section)) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+    }
+    return keys;
+}
+
+QStringList PreferenceStore::readTexts(const QStringList& keys) const
+{
+    const IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
+    const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
+    QStringList values;
+    for (const QString& key : keys) {
+        const QByteArray name = key.toUtf8();
+        const std::optional<QByteArray> kept = pending ? pending->kept(m_file, section(), name) : std::nullopt;
+        values.append(QString::fromUtf8(kept ? *kept : batch.read(section(), name)));
+    }
+    return values;
+}
+
 IniResult PreferenceStore::writeText(const QString& key, const QString& value) const
 {
     return writeTexts({{key, value}});
@@ -70,15 +95,6 @@ IniResult PreferenceStore::keepPrivate() const
     if (!restrictToOwner(resolveIniPath(m_file), &error))
         return IniResult::failed(error);
     return {};
-}
-
-IniResult PreferenceStore::writeSecret(const QString& key, const QString& value) const
-{
-    if (!value.isEmpty()) {
-        if (IniResult narrowed = keepPrivate(); !narrowed.ok())
-            return narrowed;
-    }
-    return writeText(key, value);
 }
 
 bool PreferenceStore::readCloseOnLaunch() const

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -31,6 +32,10 @@ public:
     const QString& file() const { return m_file; }
 
     QString readText(const QString& key) const;
+    // The keys the section holds, those kept while the file is busy included.
+    QList<QByteArray> keys() const;
+    // Several keys in one read of the file, in the order asked; kept values as readText sees them.
+    QStringList readTexts(const QStringList& keys) const;
     IniResult writeText(const QString& key, const QString& value) const;
     // Several keys in one write of the file: all of them or none.
     IniResult writeTexts(const QList<std::pair<QString, QString>>& values) const;
@@ -38,8 +43,6 @@ public:
     // Narrows the file to its owner before a secret is written into it (one made by hand, copied, or left readable
     // by an older version); a failure says why, and the secret must then stay out of the file.
     IniResult keepPrivate() const;
-    // Writes a secret: a non-empty one only into a file that its owner alone can read.
-    IniResult writeSecret(const QString& key, const QString& value) const;
 
     bool readChecked(const QString& key) const { return checkFromStored(readText(key)); }
     IniResult writeChecked(const QString& key, bool checked) const { return writeText(key, checkStoredForm(checked)); }

@@ -6,6 +6,8 @@
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kPrefix = QStringLiteral("Tolvo Profile ");
@@ -114,6 +116,12 @@ std::optional<QString> profileNameProblem(const QString& raw)
         return QStringLiteral("A profile name may not hold a line break.");
     if (name.contains(u']'))
         return QStringLiteral("A profile name may not hold ']'.");
+    // Tabs, escapes and the like make a desktop entry that validators refuse, and hide in menus.
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+        return QStringLiteral("A profile name may not hold control characters (tabs, escapes).");
+    // What stands for bytes that are not valid UTF-8: two such names would become one profile.
+    if (name.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("A profile name must be valid text (UTF-8); it holds bytes that are not.");
     if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'\'') && name.back() == name.front())
         return QStringLiteral("A profile name may not be written in quotes.");
     return std::nullopt;

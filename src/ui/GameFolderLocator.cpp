@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 #include "ini/FileSystem.h"
 #include "options/LaunchOptions.h"
+#include "options/PendingPreferenceWrites.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 
@@ -44,7 +45,7 @@ void GameFolderLocator::setFolder(const QString& folder)
 void GameFolderLocator::folderChanged(const QString& folder)
 {
     m_window.setFolderCaption(folder);
-    m_reactions.preferences().writeText(QString::fromLatin1(kVarnokPathKey), folder);
+    toldByTheWindow(m_reactions.preferences().writeText(QString::fromLatin1(kVarnokPathKey), folder));
     m_reactions.refreshCmdLine();
 }
 
@@ -63,21 +64,28 @@ bool GameFolderLocator::holdsGame(const QString& folder)
     return !systemFolder.isEmpty() && QFileInfo(findNoCase(systemFolder, joined.fileName())).isFile();
 }
 
+std::optional<QString> GameFolderLocator::pickExecutable()
+{
+    Prompts::FileRequest request;
+    request.title = QStringLiteral("Locate Varnok.exe");
+    request.folder = QDir::toNativeSeparators(gameSearchStart());
+    request.pattern = QStringLiteral("*.exe");
+    request.showHidden = true;
+    const std::optional<QString> chosen = m_prompts.pickFile(request);
+    // The folder is what lies before System/Varnok.exe; a shorter path leaves none and counts as not found.
+    if (chosen && chosen->size() >= kExecutable.size() && QFileInfo(*chosen).isFile() &&
+        QFileInfo(*chosen).fileName().compare(QStringLiteral("Varnok.exe"), Qt::CaseInsensitive) == 0)
+        return chosen->chopped(kExecutable.size());
+    return std::nullopt;
+}
+
 bool GameFolderLocator::locate(const QString& wayOut)
 {
     const auto forget = qScopeGuard([this] { m_searched.clear(); });
     while (!holdsGame(folder())) {
         noteSearched(folder());
-        Prompts::FileRequest request;
-        request.title = QStringLiteral("Locate Varnok.exe");
-        request.folder = QDir::toNativeSeparators(gameSearchStart());
-        request.pattern = QStringLiteral("*.exe");
-        request.showHidden = true;
-        const std::optional<QString> chosen = m_prompts.pickFile(request);
-        // The folder is what lies before System/Varnok.exe; a shorter path leaves none and counts as not found.
-        if (chosen && chosen->size() >= kExecutable.size() && QFileInfo(*chosen).isFile() &&
-            QFileInfo(*chosen).fileName().compare(QStringLiteral("Varnok.exe"), Qt::CaseInsensitive) == 0) {
-            setFolder(chosen->chopped(kExecutable.size()));
+        if (const std::optional<QString> picked = pickExecutable()) {
+            setFolder(*picked);
             continue;
         }
         // The default folder rarely holds the game outside Windows, so the message offers a way out of the loop.
@@ -121,9 +129,16 @@ bool GameFolderLocator::findInUsualPlaces(const QString& programFolder)
 
 void GameFolderLocator::changeVarnokPath()
 {
-    const QString before = folder();
-    setFolder(QString());
-    if (!locate(tr("Cancel")))
-        setFolder(before);
-    settle();
+    // The folder stays what it is while the picker is open, and a cancel keeps it, with its Wine prefix: falling back
+    // on the default location would replace a folder the user chose by one nobody chose.
+    while (const std::optional<QString> picked = pickExecutable()) {
+        if (holdsGame(*picked)) {
+            setFolder(*picked);
+            settle();
+            return;
+        }
+        m_prompts.critical(tr("The file chosen is not the game's %1. Choose Varnok.exe in the System folder of the "
+                              "game, or Cancel to keep %2.")
+                               .arg(kExecutable, QDir::toNativeSeparators(folder())));
+    }
 }

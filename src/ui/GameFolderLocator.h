@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class MainWindow;
 class OptionReactions;
 class Prompts;
@@ -43,6 +45,8 @@ public:
 private:
     void folderChanged(const QString& folder);
     void noteSearched(const QString& folder);
+    // The picker for Varnok.exe: the game folder the chosen file stands in, or nothing (cancelled, another file).
+    std::optional<QString> pickExecutable();
 
     MainWindow& m_window;
     Prompts& m_prompts;

@@ -8,6 +8,7 @@
 #include "app/Prompts.h"
 #include "app/Runner.h"
 #include "options/CommandLine.h"
+#include "options/PendingPreferenceWrites.h"
 #include "ui/FilePick.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace {
@@ -72,6 +74,7 @@ void LaunchCommands::setHooks(LaunchHooks hooks)
 
 void LaunchCommands::launch()
 {
+    storePasswordNow();
     const bool closing = m_closeOnLaunch.isChecked();
     if (closing) {
         m_hooks.offerSaveBeforeLaunch();
@@ -127,19 +130,38 @@ void LaunchCommands::saveBatch()
     const LaunchOptions options = m_hooks.options();
     const LaunchPlan plan = planRun(composeCommandLine(options, folder), folder, readRunnerSettings(m_store));
     const bool holdsSecret = !options.text(QStringLiteral("password")).isEmpty();
-    if (const std::optional<QString> error = writeLauncherFile(*chosen, plan, holdsSecret))
-        m_prompts.critical(QStringLiteral("The launcher file was not saved: %1.").arg(*error));
+    storePasswordNow();
+    if (const std::optional<QString> error = writeLauncherFile(*chosen, plan, holdsSecret)) {
+        m_prompts.critical(tr("The launcher file was not saved: %1.").arg(*error));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(*chosen);
+    // A script that holds the password is private; the user is told why its mode is not the usual one.
+    m_window.statusBar()->showMessage(
+        holdsSecret ? tr("Saved the launcher to %1. It holds the password, so only you can read it.").arg(shown)
+                    : tr("Saved the launcher to %1.").arg(shown));
 }
 
 void LaunchCommands::copyCommandLine()
 {
-    // What a launch would start, password included: the copy is for starting the game by hand.
-    QGuiApplication::clipboard()->setText(composeCommandLine(m_hooks.options(), m_hooks.gameFolder()));
+    // What a launch would start, password included: the copy is for starting the game by hand. The box shows it
+    // masked, so the status bar says that the copy holds it.
+    const LaunchOptions options = m_hooks.options();
+    QGuiApplication::clipboard()->setText(composeCommandLine(options, m_hooks.gameFolder()));
+    m_window.statusBar()->showMessage(options.text(QStringLiteral("password")).isEmpty()
+                                          ? tr("Copied the command line.")
+                                          : tr("Copied the command line; the copy holds the password in the clear."));
 }
 
 void LaunchCommands::storeCloseOnLaunch(bool checked)
 {
-    m_store.writeCloseOnLaunch(checked);
+    toldByTheWindow(m_store.writeCloseOnLaunch(checked));
+}
+
+void LaunchCommands::storePasswordNow()
+{
+    if (OptionReactions* reactions = m_window.optionReactions())
+        reactions->finishPasswordWrites();
 }
 
 void LaunchCommands::restoreWindow()

@@ -49,6 +49,8 @@ public:
 private:
     void restoreWindow();
     void gameEnded();
+    // The password typed last goes to where it is kept before a launch or a save needs it.
+    void storePasswordNow();
     struct FailedRun {
         QString program; // the game's executable
         bool throughWine = false;

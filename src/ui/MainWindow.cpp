@@ -132,6 +132,13 @@ QWidget* createWidget(const ControlDef& def, QWidget* parent)
 
 } // namespace
 
+namespace {
+
+// How long closing waits for the secret service to take the password typed last.
+constexpr int kSecretAnswerWaitMs = 3000;
+
+} // namespace
+
 MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secrets, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_launcher(launcher)
 {
@@ -504,8 +511,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     saveWindowState(*this);
+    // The password typed last reaches the secret service before the program ends; its answer writes the file's note.
+    m_optionReactions->finishPasswordWrites(kSecretAnswerWaitMs);
+    if (!findChild<PreferenceBusyNotice*>(QString(), Qt::FindDirectChildrenOnly)->closing()) {
+        event->ignore();
+        return;
+    }
     if (m_about)
         m_about->close();
-    findChild<PreferenceBusyNotice*>(QString(), Qt::FindDirectChildrenOnly)->closing();
     QMainWindow::closeEvent(event);
 }

@@ -11,12 +11,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
 
 const QString kPassword = QStringLiteral("password");
+
+// The pause in typing after which the password goes to the secret service.
+constexpr int kPasswordPauseMs = 800;
 
 QString fieldText(QWidget* control)
 {
@@ -69,12 +74,31 @@ OptionReactions::OptionReactions(MainWindow& window, Prompts& prompts, SecretSto
         if (auto* edit = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(name))))
             edit->setEchoMode(QLineEdit::Password);
     }
+    m_place = m_secrets && m_secrets->isAvailable() ? PasswordPlace::Service : PasswordPlace::File;
+    m_passwordPause.setSingleShot(true);
+    m_passwordPause.setInterval(kPasswordPauseMs);
+    connect(&m_passwordPause, &QTimer::timeout, this, &OptionReactions::writeSecretNow);
+    // Leaving the field stores what it holds at once.
+    if (QWidget* password = window.control(kPassword))
+        password->installEventFilter(this);
     updatePasswordToolTip();
+}
+
+bool OptionReactions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == m_window.control(kPassword))
+        finishPasswordWrites();
+    return QObject::eventFilter(watched, event);
 }
 
 bool OptionReactions::keepsPasswordInPreferences() const
 {
-    return passwordInPreferences(m_secrets);
+    return m_place == PasswordPlace::File;
+}
+
+QString OptionReactions::passwordText() const
+{
+    return fieldText(m_window.control(kPassword));
 }
 
 void OptionReactions::updatePasswordToolTip()
@@ -82,20 +106,22 @@ void OptionReactions::updatePasswordToolTip()
     QWidget* password = m_window.control(kPassword);
     if (!password)
         return;
-    if (keepsPasswordInPreferences())
-        password->setToolTip(tr("No secret service runs on this desktop: the password is kept in Tolvo's own "
-                                "preference file, which only you can read."));
-    else if (!m_store.readText(kPassword).isEmpty())
-        // The service refused it (a locked keyring, no answer): the file holds it, and the tip must not say otherwise.
-        password->setToolTip(tr("The desktop's secret service did not take the password: it is kept in Tolvo's own "
-                                "preference file, which only you can read."));
-    else
+    switch (m_place) {
+    case PasswordPlace::File:
+        password->setToolTip(m_secrets && !m_secrets->isAvailable() && !m_secrets->lastError().isEmpty()
+                                 ? tr("The desktop's secret service did not take the password: it is kept in "
+                                      "Tolvo's own preference file, which only you can read.")
+                                 : tr("No secret service runs on this desktop: the password is kept in Tolvo's own "
+                                      "preference file, which only you can read."));
+        break;
+    case PasswordPlace::ThisRunOnly:
+        password->setToolTip(tr("The desktop's secret service did not take the password: it is kept for this run "
+                                "only."));
+        break;
+    case PasswordPlace::Service:
         password->setToolTip(tr("The password is kept in the desktop's secret service."));
-}
-
-QString OptionReactions::storedPassword()
-{
-    return readPlayerPassword(m_store, m_secrets);
+        break;
+    }
 }
 
 void OptionReactions::restore(const LaunchField& field)
@@ -103,8 +129,64 @@ void OptionReactions::restore(const LaunchField& field)
     const QString name = field.controlName();
     if (field.kind == FieldKind::Check)
         setControl({name, {}, m_store.readChecked(field.keyName())});
+    else if (name == kPassword)
+        fillPassword(m_store, false);
     else
-        setControl({name, name == kPassword ? storedPassword() : m_store.readText(field.keyName())});
+        setControl({name, m_store.readText(field.keyName())});
+}
+
+void OptionReactions::fillPassword(const PreferenceStore& source, bool completeWhenNone)
+{
+    if (m_place == PasswordPlace::Service && !m_secrets->isAvailable())
+        serviceGaveUp();
+    const QString inFile = source.readText(kPassword);
+    // The options in use take a profile's password as they take its other values; restoring them stores nothing.
+    const bool inUse = source.section() == PreferenceStore::inUseSection();
+    auto fill = [this, inUse](const QString& text) {
+        m_fillingPassword = inUse;
+        setControl({kPassword, text});
+        m_fillingPassword = false;
+    };
+    m_passwordTyped = false;
+    // The service is asked even without the file's note that it keeps one: older versions kept none.
+    if (!inFile.isEmpty() || m_place != PasswordPlace::Service) {
+        if (!inFile.isEmpty() || !completeWhenNone)
+            fill(inFile);
+        else
+            storePasswordIn(source);
+        // One left in the file by a run without a service moves there, and leaves the file once the service has it.
+        if (!inFile.isEmpty() && m_place == PasswordPlace::Service) {
+            ++m_secretWrites;
+            m_secrets->writeLater(passwordSecretKey(source), inFile, this, [this, source, inFile](bool ok) {
+                --m_secretWrites;
+                if (ok)
+                    reportPasswordWrite(passwordTakenByService(source, inFile));
+                else
+                    serviceGaveUp();
+            });
+        }
+        updatePasswordToolTip();
+        return;
+    }
+    // The window shows at once; the field fills when the service answers.
+    m_secrets->readLater(
+        passwordSecretKey(source), this, [this, source, completeWhenNone, fill](std::optional<QString> value) {
+            const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
+            const QByteArray current = pending && !pending->mirrorSection().isEmpty() ? pending->mirrorSection()
+                                                                                      : PreferenceStore::inUseSection();
+            // Typed meanwhile, or another profile chosen: the answer is out of date.
+            if (m_passwordTyped || (source.section() != PreferenceStore::inUseSection() && source.section() != current))
+                return;
+            if (!value) {
+                serviceGaveUp();
+                return;
+            }
+            if (!value->isEmpty() || !completeWhenNone)
+                fill(*value);
+            else
+                storePasswordIn(source);
+            updatePasswordToolTip();
+        });
 }
 
 void OptionReactions::store(const QString& control)
@@ -114,44 +196,176 @@ void OptionReactions::store(const QString& control)
         return;
     QWidget* widget = m_window.control(control);
     if (field->kind == FieldKind::Check)
-        m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked());
+        toldByTheWindow(m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked()));
     else if (control == kPassword)
         storePassword();
     else
-        m_store.writeText(field->keyName(), fieldText(widget));
+        toldByTheWindow(m_store.writeText(field->keyName(), fieldText(widget)));
 }
 
 void OptionReactions::storePassword()
 {
-    // A secret service write runs a nested event loop, and keys typed meanwhile change the field again. The inner
-    // change only marks the text as newer; the write already under way goes round once more with the field's text,
-    // so that the last text written is always the one the field ends with.
-    m_passwordChanged = true;
-    if (m_storingPassword)
+    if (m_fillingPassword)
         return;
-    m_storingPassword = true;
-    while (m_passwordChanged) {
-        m_passwordChanged = false;
-        const QString text = fieldText(m_window.control(kPassword));
-        reportPasswordWrite(writePlayerPassword(m_store, m_secrets, text));
-        // The preference writes reach the active profile by themselves; a secret service needs the profile's own.
-        const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
-        if (pending && !pending->mirrorSection().isEmpty() && !keepsPasswordInPreferences())
-            reportPasswordWrite(
-                writePlayerPassword(PreferenceStore(m_store.file(), pending->mirrorSection()), m_secrets, text));
+    m_passwordTyped = true;
+    switch (m_place) {
+    case PasswordPlace::File:
+        // The preference writes reach the active profile by themselves.
+        reportPasswordWrite(passwordIntoFile(m_store, passwordText()));
+        break;
+    case PasswordPlace::ThisRunOnly:
+        break;
+    case PasswordPlace::Service:
+        // Not at every key: each write is a round trip to the service, and it must never hold up typing.
+        m_secretDirty = true;
+        m_passwordPause.start();
+        break;
     }
-    m_storingPassword = false;
+}
+
+void OptionReactions::finishPasswordWrites(int waitMs)
+{
+    m_passwordPause.stop();
+    writeSecretNow();
+    if (waitMs <= 0 || m_secretWrites == 0)
+        return;
+    // Only when closing: the window is going, and what the user typed must reach the service before the program
+    // ends. Input is not shut out; the wait ends with the service's answer or its timeout.
+    QEventLoop loop;
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (m_secretWrites == 0)
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+}
+
+void OptionReactions::writeSecretNow()
+{
+    // One write at a time: the answer to this one sends the newer text, so the last text stored is the field's.
+    if (!m_secretDirty || m_secretWrites > 0 || m_place != PasswordPlace::Service)
+        return;
+    m_secretDirty = false;
+    const QString text = passwordText();
+    QList<PreferenceStore> targets = {m_store};
+    const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
+    if (pending && !pending->mirrorSection().isEmpty())
+        targets.append(PreferenceStore(m_store.file(), pending->mirrorSection()));
+    for (const PreferenceStore& target : std::as_const(targets)) {
+        ++m_secretWrites;
+        m_secrets->writeLater(passwordSecretKey(target), text, this, [this, target, text](bool ok) {
+            --m_secretWrites;
+            if (ok)
+                reportPasswordWrite(passwordTakenByService(target, text));
+            secretWritten(ok);
+        });
+    }
+}
+
+void OptionReactions::secretWritten(bool ok)
+{
+    if (!ok) {
+        m_secretDirty = true;
+        serviceGaveUp();
+        return;
+    }
+    if (m_secretDirty && !m_passwordPause.isActive())
+        writeSecretNow();
+}
+
+void OptionReactions::serviceGaveUp()
+{
+    if (m_place != PasswordPlace::Service)
+        return;
+    // Nothing to keep yet: the question waits for a password to put somewhere.
+    const QString text = passwordText();
+    if (text.isEmpty() && !m_secretDirty)
+        return;
+    m_place = PasswordPlace::ThisRunOnly;
     updatePasswordToolTip();
+    // Asked once a run: the service is not asked again, and the user chooses where the password lives meanwhile.
+    const int answer = m_prompts.ask(
+        Prompts::Icon::Warning,
+        tr("The desktop's secret service did not take the password (%1). It is kept for this run only.\n\nKeep it "
+           "in Tolvo's preference file instead, which only you can read?")
+            .arg(m_secrets->lastError()),
+        {tr("&Keep in Preference File"), tr("For This &Run Only")});
+    if (answer == 0) {
+        m_place = PasswordPlace::File;
+        m_secretDirty = false;
+        reportPasswordWrite(passwordIntoFile(m_store, passwordText()));
+    }
+    updatePasswordToolTip();
+}
+
+void OptionReactions::storePasswordIn(const PreferenceStore& target)
+{
+    const QString text = passwordText();
+    if (m_place == PasswordPlace::File) {
+        reportPasswordWrite(passwordIntoFile(target, text));
+        return;
+    }
+    if (m_place != PasswordPlace::Service)
+        return;
+    ++m_secretWrites;
+    m_secrets->writeLater(passwordSecretKey(target), text, this, [this, target, text](bool ok) {
+        --m_secretWrites;
+        if (ok)
+            reportPasswordWrite(passwordTakenByService(target, text));
+        else
+            serviceGaveUp();
+    });
+}
+
+void OptionReactions::movePassword(const PreferenceStore& from, const PreferenceStore& to)
+{
+    // In the file the password is one of the profile's keys, and moves with the section.
+    // The note in the file went with the section (a rename copies it); the service is asked in any case.
+    if (m_place != PasswordPlace::Service)
+        return;
+    ++m_secretWrites;
+    m_secrets->readLater(passwordSecretKey(from), this, [this, from, to](std::optional<QString> value) {
+        --m_secretWrites;
+        if (!value) {
+            serviceGaveUp();
+            return;
+        }
+        ++m_secretWrites;
+        m_secrets->writeLater(passwordSecretKey(to), *value, this, [this, from, to, text = *value](bool ok) {
+            --m_secretWrites;
+            // The old entry goes only once the new one holds the password: a refusal must not lose it.
+            if (!ok) {
+                serviceGaveUp();
+                return;
+            }
+            reportPasswordWrite(passwordTakenByService(to, text));
+            erasePassword(from);
+        });
+    });
+}
+
+void OptionReactions::erasePassword(const PreferenceStore& of)
+{
+    if (m_place != PasswordPlace::Service)
+        return;
+    ++m_secretWrites;
+    m_secrets->writeLater(passwordSecretKey(of), QString(), this, [this](bool) { --m_secretWrites; });
 }
 
 void OptionReactions::reportPasswordWrite(const IniResult& result)
 {
-    // Busy: kept and stored once the file is free, as the status bar says.
+    // Busy: kept and stored once the file is free, as the window's notice says.
     if (result.ok() || result.status == IniResult::Busy) {
         m_passwordFailure.clear();
         return;
     }
-    // Told once in a prompt, which the user must see (the password typed is not kept), but not again at every key.
+    // Told once in a prompt, which the user must see (the password typed is not kept), but not again at every key;
+    // a failed write of the preference file the window's notice has told already.
+    const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
+    if (pending && pending->state() == PendingPreferenceWrites::State::Failed && pending->reason() == result.message)
+        return;
     if (result.message == m_passwordFailure)
         return;
     m_passwordFailure = result.message;

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class MainWindow;
 class Prompts;
@@ -32,10 +33,23 @@ public:
     const PreferenceStore& preferences() const { return m_store; }
 
     SecretStore* secretStore() const { return m_secrets; }
+    // Whether the password goes to the preference file: no secret service, or the user chose the file after the
+    // service refused it.
     bool keepsPasswordInPreferences() const;
-    // The stored password. A password left in the preference file from a run without a secret service moves into
-    // the service, and the file keeps an empty text in its place.
-    QString storedPassword();
+
+    // The password of `source` (the options in use or a profile) into the password field: from the file at once, from
+    // the secret service when it answers, unless the user typed meanwhile. A profile without a stored password takes
+    // the field's instead, so that it is what the user sees in it.
+    void fillPassword(const PreferenceStore& source, bool completeWhenNone);
+    // The field's password into `target` (a profile just saved), wherever it is kept.
+    void storePasswordIn(const PreferenceStore& target);
+    // A profile renamed: its password moves to the new name; the old entry goes only once the new one is stored.
+    void movePassword(const PreferenceStore& from, const PreferenceStore& to);
+    // A profile deleted: its password goes too.
+    void erasePassword(const PreferenceStore& of);
+    // Stores the password typed now rather than after the pause (the field is left, a launch, a save, closing); with
+    // `waitMs`, waits that long at most for the secret service's answer (closing: the event loop ends next).
+    void finishPasswordWrites(int waitMs = 0);
 
     // Sets a field to its stored value, the password from wherever it is kept; its reaction runs if that changes it.
     void restore(const LaunchField& field);
@@ -44,19 +58,32 @@ public:
     // Rebuilds the Command Line box from all fields, the password masked.
     void refreshCmdLine();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    enum class PasswordPlace { Service, File, ThisRunOnly };
+
     void react(const LaunchField& field);
     void apply(const QList<OptionEdit>& edits);
     void setControl(const OptionEdit& edit);
     void updatePasswordToolTip();
     void storePassword();
+    void writeSecretNow();
+    void secretWritten(bool ok);
+    void serviceGaveUp();
     void reportPasswordWrite(const IniResult& result);
+    QString passwordText() const;
 
     MainWindow& m_window;
     Prompts& m_prompts;
     PreferenceStore m_store;
     SecretStore* m_secrets = nullptr;
-    bool m_storingPassword = false;
-    bool m_passwordChanged = false;
-    QString m_passwordFailure; // the reason last told, so that every key typed does not tell it again
+    PasswordPlace m_place = PasswordPlace::File;
+    QTimer m_passwordPause;         // a short pause in typing stores the password in the service
+    bool m_secretDirty = false;     // the field holds a password the service has not been given yet
+    int m_secretWrites = 0;         // writes under way
+    bool m_fillingPassword = false; // the field is set from the store, not typed
+    bool m_passwordTyped = false;   // typed since the last fill was asked for: a late answer must not replace it
+    QString m_passwordFailure;      // the reason last told, so that every key typed does not tell it again
 };

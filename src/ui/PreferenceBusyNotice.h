@@ -2,28 +2,38 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 class PendingPreferenceWrites;
 class Prompts;
+class QLabel;
 class QMainWindow;
 
-// Keeps the window responsive while another program holds the preference file's lock: the window's preference writes
-// go through a PendingPreferenceWrites, the status bar says while the file is busy, and closing the window makes a
-// last attempt (with the usual wait) and says so when the changes still cannot be stored.
+// The window's one failure channel for the preference file. Every preference write of the window goes through a
+// PendingPreferenceWrites; what it could not store yet (the file held by another program, or refused by the file
+// system) is said by a lasting notice in the status bar, and a failure also in a message, once per reason. The
+// notice never changes the window's size, and the status bar's own messages go on showing beside it. Closing the
+// window with changes still kept asks what to do with them.
 class PreferenceBusyNotice : public QObject {
     Q_OBJECT
 public:
     PreferenceBusyNotice(QMainWindow& window, Prompts& prompts);
 
     PendingPreferenceWrites& writes() const { return *m_writes; }
-    // The window is closing: store what is kept, or tell the user that it is lost.
-    void closing();
+    QLabel* label() const { return m_label; }
+    // The window is closing: stores what is kept, or asks whether to wait, to close without it or to go back. False:
+    // the user chose to go back to the window.
+    bool closing();
 
 private:
-    void showBusy(bool busy);
+    void showState();
+    void tellFailure(const QString& reason);
 
     QMainWindow& m_window;
     Prompts& m_prompts;
     PendingPreferenceWrites* m_writes;
-    int m_extraHeight = 0; // what the status bar adds to the window's fixed height while shown
+    QLabel* m_label;
+    QSet<QString> m_told; // the failure reasons already told in a message
+    bool m_closing = false;
 };

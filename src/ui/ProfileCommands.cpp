@@ -7,7 +7,6 @@
 #include "app/SecretStore.h"
 #include "gamesettings/SkinDescription.h"
 #include "ini/FileSystem.h"
-#include "ini/IniAccess.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 #include "ui/GameFolderLocator.h"
@@ -126,14 +125,19 @@ bool ProfileCommands::preferencesFree()
     QString error;
     if (!pending || pending->flush(&error, 0))
         return true;
-    m_prompts.critical(tr("The preference file is busy (held by another program). Try again when it is free."));
+    if (pending->isBusy())
+        m_prompts.critical(tr("The preference file is busy (held by another program). Try again when it is free."));
+    else
+        m_prompts.critical(tr("The preference file does not take your changes: %1\nThe profiles stay as they are "
+                              "until it does.")
+                               .arg(error));
     return false;
 }
 
 void ProfileCommands::storeOpenedFile()
 {
     const PreferenceStore store;
-    store.writeText(QString::fromLatin1(kOpenedIniFileKey), m_window.settingsCommands()->openedFile());
+    toldByTheWindow(store.writeText(QString::fromLatin1(kOpenedIniFileKey), m_window.settingsCommands()->openedFile()));
 }
 
 bool ProfileCommands::choose(const QString& name)
@@ -152,15 +156,13 @@ bool ProfileCommands::choose(const QString& name)
     // A key that the section lacks (a profile written by hand) leaves its control as it is.
     OptionReactions& reactions = *m_window.optionReactions();
     const PreferenceStore source(profiles.file(), profile->section);
-    const QList<QByteArray> present =
-        IniBatch(profiles.file(), EightBit::Utf8, PendingPreferenceWrites::readLock()).keys(profile->section);
+    const QList<QByteArray> present = source.keys();
     auto has = [&](const QString& key) {
         return std::any_of(present.cbegin(), present.cend(), [&](const QByteArray& k) {
             return QString::fromUtf8(k).compare(key, Qt::CaseInsensitive) == 0;
         });
     };
     const LaunchOptions values = source.readOptions();
-    const QString password = readPlayerPassword(source, reactions.secretStore());
     const QString folderKey = QString::fromLatin1(kVarnokPathKey);
     const QString openedKey = QString::fromLatin1(kOpenedIniFileKey);
     const std::optional<QString> folder =
@@ -178,7 +180,7 @@ bool ProfileCommands::choose(const QString& name)
     }
     setActive(profile);
     if (!runner.isEmpty())
-        PreferenceStore().writeTexts(runner);
+        toldByTheWindow(PreferenceStore().writeTexts(runner));
     GameFolderLocator& locator = *m_window.gameFolderLocator();
     if (folder)
         locator.setFolder(*folder);
@@ -186,13 +188,16 @@ bool ProfileCommands::choose(const QString& name)
     for (const LaunchField& field : launchFields()) {
         QWidget* control = m_window.control(field.controlName());
         const QString name = field.controlName();
-        const bool stored = has(field.keyName()) || (name == u"password" && !password.isEmpty());
+        // The password comes from wherever it is kept, the secret service answering later.
+        if (name == u"password")
+            continue;
+        const bool stored = has(field.keyName());
         if (auto* check = qobject_cast<QCheckBox*>(control)) {
             if (stored)
                 check->setChecked(values.isChecked(name));
         } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
             if (stored)
-                line->setText(name == u"password" ? password : values.text(name));
+                line->setText(values.text(name));
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             if (name == u"skin") {
                 // The list of the package just set, without choosing an entry: the profile's skin is set next.
@@ -219,10 +224,9 @@ bool ProfileCommands::choose(const QString& name)
             completion.append({key, inUse.readText(key)});
     }
     if (!completion.isEmpty())
-        source.writeTexts(completion);
-    if (!has(QStringLiteral("password")) && password.isEmpty())
-        writePlayerPassword(source, reactions.secretStore(),
-                            qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("password")))->text());
+        toldByTheWindow(source.writeTexts(completion));
+    // After the completion, which leaves the password out: it comes from where it is kept, perhaps later.
+    reactions.fillPassword(source, true);
 
     SettingsCommands& settings = *m_window.settingsCommands();
     // A file that cannot be opened now (a disk not mounted) is reported and stays the profile's; a profile without
@@ -265,12 +269,14 @@ bool ProfileCommands::saveAs()
         return false;
     }
     const std::optional<Profile> profile = profiles.find(*typed);
-    OptionReactions& reactions = *m_window.optionReactions();
-    if (!reactions.keepsPasswordInPreferences()) {
-        const auto* password = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("password")));
-        writePlayerPassword(PreferenceStore(profiles.file(), profile->section), reactions.secretStore(),
-                            password->text());
+    if (!profile) {
+        m_prompts.critical(changedMeanwhile());
+        return false;
     }
+    // In the file the password is one of the keys the profile took; the secret service keeps its own entry.
+    OptionReactions& reactions = *m_window.optionReactions();
+    if (!reactions.keepsPasswordInPreferences())
+        reactions.storePasswordIn(PreferenceStore(profiles.file(), profile->section));
     setActive(profile);
     return true;
 }
@@ -296,13 +302,13 @@ bool ProfileCommands::renameActive()
         return false;
     }
     const std::optional<Profile> profile = profiles.find(*typed);
-    OptionReactions& reactions = *m_window.optionReactions();
-    if (SecretStore* secrets = reactions.secretStore(); !reactions.keepsPasswordInPreferences()) {
-        const PreferenceStore from(profiles.file(), old.section);
-        const QString password = readPlayerPassword(from, secrets);
-        writePlayerPassword(PreferenceStore(profiles.file(), profile->section), secrets, password);
-        secrets->write(passwordSecretKey(from), QString());
+    if (!profile) {
+        m_prompts.critical(changedMeanwhile());
+        setActive(std::nullopt);
+        return false;
     }
+    m_window.optionReactions()->movePassword(PreferenceStore(profiles.file(), old.section),
+                                             PreferenceStore(profiles.file(), profile->section));
     moveShortcut(old.name, profile->name);
     setActive(profile);
     return true;
@@ -323,9 +329,7 @@ bool ProfileCommands::deleteActive()
         m_prompts.critical(tr("The profile was not deleted: %1").arg(removed.message));
         return false;
     }
-    OptionReactions& reactions = *m_window.optionReactions();
-    if (!reactions.keepsPasswordInPreferences())
-        reactions.secretStore()->write(passwordSecretKey(PreferenceStore(profiles.file(), old.section)), QString());
+    m_window.optionReactions()->erasePassword(PreferenceStore(profiles.file(), old.section));
     moveShortcut(old.name, std::nullopt);
     setActive(std::nullopt);
     return true;
@@ -364,8 +368,21 @@ void ProfileCommands::moveShortcut(const QString& from, const std::optional<QStr
     const QString old = folder + u'/' + profileShortcutFileName(from);
     if (!QFileInfo::exists(old))
         return;
-    if (to &&
-        !writeFileAtomically(folder + u'/' + profileShortcutFileName(*to), profileDesktopEntry(*to, shortcutProgram())))
+    QString error;
+    if (to && !writeFileAtomically(folder + u'/' + profileShortcutFileName(*to),
+                                   profileDesktopEntry(*to, shortcutProgram()), &error)) {
+        m_prompts.critical(tr("The shortcut of the profile was not renamed: %1\nIt still starts the profile by its "
+                              "old name: %2")
+                               .arg(error, QDir::toNativeSeparators(old)));
         return;
-    QFile::remove(old);
+    }
+    if (!QFile::remove(old))
+        m_prompts.critical(
+            tr("The profile's old shortcut could not be removed: %1").arg(QDir::toNativeSeparators(old)));
+}
+
+QString ProfileCommands::changedMeanwhile()
+{
+    return tr("Another program changed the preference file meanwhile; the profile is no longer there. Choose it "
+              "again from the Profiles menu.");
 }

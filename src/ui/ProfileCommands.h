@@ -46,6 +46,7 @@ private:
     bool preferencesFree();
     void storeOpenedFile();
     void moveShortcut(const QString& from, const std::optional<QString>& to);
+    static QString changedMeanwhile();
 
     MainWindow& m_window;
     Prompts& m_prompts;

@@ -8,7 +8,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 std::optional<QString> QtPrompts::pickFile(const FileRequest& request)
 {
@@ -63,4 +65,28 @@ std::optional<QString> QtPrompts::askText(const QString& title, const QString& l
     if (!ok)
         return std::nullopt;
     return entered;
+}
+
+bool QtPrompts::wait(const QString& text, const std::function<bool()>& done)
+{
+    if (done())
+        return true;
+    // No range: the dialog shows that it works, not how far, since nobody knows when the other program lets go.
+    QProgressDialog dialog(text, tr("&Stop Waiting"), 0, 0, m_parent);
+    dialog.setWindowTitle(AppInfo::title());
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    QTimer poll;
+    poll.setInterval(250);
+    bool finished = false;
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+        if (done()) {
+            finished = true;
+            dialog.reset();
+            dialog.accept();
+        }
+    });
+    poll.start();
+    dialog.exec();
+    return finished;
 }

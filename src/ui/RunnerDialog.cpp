@@ -2,7 +2,7 @@
 #include "ui/RunnerDialog.h"
 
 #include "app/Prompts.h"
-#include "ini/IniAccess.h"
+#include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 
 #include <QDialogButtonBox>
@@ -98,10 +98,10 @@ void RunnerDialog::accept()
     QList<std::pair<QString, QString>> pairs;
     for (qsizetype i = 0; i < keys.size(); ++i)
         pairs.append({keys.at(i), values.at(i)});
+    // Busy or refused by the file system, the values are kept for this run (launches and scripts use them) and the
+    // window's notice says so; only a value the file cannot hold at all keeps the dialog open (the notice told why).
     const IniResult result = PreferenceStore().writeTexts(pairs);
-    if (!result.ok() && result.status != IniResult::Busy) {
-        m_prompts.critical(QStringLiteral("The runner settings were not stored: %1").arg(result.message));
+    if (result.status == IniResult::Refused)
         return;
-    }
     QDialog::accept();
 }

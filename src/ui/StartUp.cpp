@@ -3,6 +3,7 @@
 
 #include "gamesettings/SkinDescription.h"
 #include "options/LaunchOptions.h"
+#include "options/PendingPreferenceWrites.h"
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
@@ -70,7 +71,7 @@ bool startUp(MainWindow& window)
     if (!folder.locate(QCoreApplication::translate("StartUp", "&Quit"))) {
         // Quitting changes nothing: the folders the search passed through (the default one, a wrong pick) must not
         // replace the one stored, which may lie on a disk that is merely not mounted now.
-        prefs.writeText(QString::fromLatin1(kVarnokPathKey), storedFolder);
+        toldByTheWindow(prefs.writeText(QString::fromLatin1(kVarnokPathKey), storedFolder));
         return false;
     }
     folder.settle();

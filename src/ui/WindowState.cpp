@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowState.h"
 
+#include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsCommands.h"
@@ -119,9 +120,10 @@ void saveWindowState(const MainWindow& window)
         place += QStringLiteral(",max");
     if (natural)
         place += QStringLiteral(",whole");
-    prefs.writeText(QString::fromLatin1(kWindowPlaceKey), place);
-    prefs.writeText(QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex()));
-    prefs.writeText(QString::fromLatin1(kOpenedIniFileKey), window.settingsCommands()->openedFile());
+    toldByTheWindow(
+        prefs.writeTexts({{QString::fromLatin1(kWindowPlaceKey), place},
+                          {QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex())},
+                          {QString::fromLatin1(kOpenedIniFileKey), window.settingsCommands()->openedFile()}}));
 }
 
 void restoreWindowState(MainWindow& window)

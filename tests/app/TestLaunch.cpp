@@ -98,6 +98,9 @@ private slots:
     void scriptStartsWhatLaunchStarts();
     void failedWriteKeepsTheEarlierFile();
     void logTail();
+    void plantedLaunchLogIsNotFollowed_data();
+    void plantedLaunchLogIsNotFollowed();
+    void wrapperFoundInTheGivenPath();
 
 private:
     void useWindowsGame();
@@ -399,15 +402,95 @@ void TestLaunch::failure()
         QCOMPARE(ends.first().first, status);
     QCOMPARE(ends.first().second, crashed);
     QCOMPARE(readBytes(log), logged);
-    // The log is the user's alone: a game may print what its command line carries.
+    // The log is the user's alone, in a folder of the user's alone: a game may print what its command line carries.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QCOMPARE(QFileInfo(log).permissions() & others, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(QFileInfo(log).path()).permissions() & (others | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
 
     // Each launch starts the log afresh.
     makeExecutable(m_game, "#!/bin/sh\necho second\nexit 2\n");
     QVERIFY(!launcher.start(plan, &context, [&](int s, bool c) { ends.append({s, c}); }));
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 20000);
     QCOMPARE(readBytes(log), QByteArray("second\n"));
+}
+
+void TestLaunch::plantedLaunchLogIsNotFollowed_data()
+{
+    QTest::addColumn<bool>("folderLink"); // the link stands in the folder's place, else at the log's name
+    QTest::newRow("link at the log's name") << false;
+    QTest::newRow("link in the folder's place") << true;
+}
+
+void TestLaunch::plantedLaunchLogIsNotFollowed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("links planted by other users in a shared folder are a POSIX matter");
+#else
+    // With a shared state folder another user's link made Tolvo empty and narrow a file of the user's.
+    QFETCH(bool, folderLink);
+    const QString victim = m_dir->filePath(QStringLiteral("victim/launch.log"));
+    QVERIFY(QDir().mkpath(QFileInfo(victim).path()));
+    writeBytes(victim, "precious\n");
+    const QFileDevice::Permissions mode = QFileInfo(victim).permissions();
+    const QString folder = m_dir->filePath(QStringLiteral("state/Tolvo"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("state"))));
+    if (folderLink) {
+        QVERIFY(QFile::link(QFileInfo(victim).path(), folder));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(victim, folder + QStringLiteral("/launch.log")));
+    }
+    QString why;
+    QCOMPARE(startLaunchLog(&why), QString());
+    QVERIFY2(why.contains(u"link"), qPrintable(why));
+
+    // The game starts all the same; the file behind the link is left as it was.
+    makeExecutable(m_game, "#!/bin/sh\necho out\nexit 3\n");
+    const LaunchPlan plan = planLaunch(composeCommandLine({}, m_folder, u'/'), m_folder, Host::Unix);
+    ProcessLauncher launcher;
+    QObject context;
+    QList<int> ends;
+    QVERIFY(!launcher.start(plan, &context, [&](int s, bool) { ends.append(s); }));
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 20000);
+    QCOMPARE(readBytes(victim), QByteArray("precious\n"));
+    QCOMPARE(QFileInfo(victim).permissions(), mode);
+#endif
+}
+
+void TestLaunch::wrapperFoundInTheGivenPath()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the wrapper belongs to Linux and macOS");
+#else
+    // Launch and --exec looked the wrapper up in Tolvo's own PATH, the saved script and --print-launch in the given
+    // one: two different programs. All four now take the given one.
+    const QString own = m_dir->filePath(QStringLiteral("own"));
+    QVERIFY(QDir().mkpath(own));
+    makeExecutable(own + QStringLiteral("/mywrap"), "#!/bin/sh\necho given > \"$0.ran\"\nexec \"$@\"\n");
+    makeExecutable(m_bin + QStringLiteral("/mywrap"), "#!/bin/sh\necho tolvo > \"$0.ran\"\nexec \"$@\"\n");
+    const QString line = composeCommandLine({}, m_folder, u'/');
+    const LaunchPlan plan =
+        planRun(line, m_folder,
+                {QString(), QString(), QStringLiteral("PATH=") + own + u':' + QString::fromLocal8Bit(m_path),
+                 QStringLiteral("mywrap")},
+                Host::Unix);
+    QVERIFY2(plan.runnerProblem.isEmpty(), qPrintable(plan.runnerProblem));
+    QCOMPARE(findProgram(plan, QStringLiteral("mywrap")), own + QStringLiteral("/mywrap"));
+    QVERIFY(!launchProblem(plan));
+    ProcessLauncher launcher;
+    QObject context;
+    QList<int> ends;
+    QVERIFY(!launcher.start(plan, &context, [&](int s, bool) { ends.append(s); }));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(own + QStringLiteral("/mywrap.ran")), 20000);
+    QVERIFY(!QFileInfo::exists(m_bin + QStringLiteral("/mywrap.ran")));
+
+    // Not found in the given PATH: refused, even though Tolvo's own has one.
+    const LaunchPlan missing =
+        planRun(line, m_folder, {QString(), QString(), QStringLiteral("PATH=/nonexistent"), QStringLiteral("mywrap")},
+                Host::Unix);
+    QVERIFY(launchProblem(missing));
+#endif
 }
 
 void TestLaunch::runnerText_data()

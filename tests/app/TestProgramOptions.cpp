@@ -14,6 +14,7 @@
 #include "TestFiles.h"
 #include "app/PlayerPassword.h"
 #include "app/ProgramOptions.h"
+#include "ini/IniAccess.h"
 #include "ui/FakeSecrets.h"
 
 // The main program's command line, run as the real executable with its own configuration folder. The runs have no
@@ -37,6 +38,7 @@ private slots:
     void launch();
     void errorsNameWhatToType_data();
     void errorsNameWhatToType();
+    void passwordInAServiceThatCannotBeRead();
     void execThroughWrapperAndWine();
     void windowOrCommandLine_data();
     void windowOrCommandLine();
@@ -506,6 +508,48 @@ void TestProgramOptions::errorsNameWhatToType()
     QVERIFY2(r.err.contains(remedy), qPrintable(r.err));
     QVERIFY2(!r.err.contains(QStringLiteral("Options, Runner")) && !r.err.contains(QStringLiteral("Change VarnokPath")),
              qPrintable(r.err));
+}
+
+// The service keeps the password, but this run cannot reach it (no session bus: over ssh, under a service manager).
+// The masked line asks nothing; the others say what is missing instead of leaving it out without a word.
+void TestProgramOptions::passwordInAServiceThatCannotBeRead()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the stand-in game is a shell script, and the secret service the Linux store");
+#else
+    QTemporaryDir games;
+    const QString folder = games.filePath(QStringLiteral("Varnok")) + u'/';
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    const QString record = games.filePath(QStringLiteral("args.txt"));
+    const QString game = folder + QStringLiteral("System/Varnok.exe");
+    writeBytes(game, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + "'\n");
+    QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    QCOMPARE(tolvo({QStringLiteral("--set=VarnokPath=") + folder, QStringLiteral("--set=name=Ann")}).exitCode, 0);
+    QVERIFY(WriteIniValue("Tolvo", "PasswordInSecretService", "1", storePath()).ok());
+
+    Run r = tolvo({QStringLiteral("--print-command-line")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(u"?name=Ann?password=******"), qPrintable(r.out));
+    QCOMPARE(r.err, QString());
+
+    r = tolvo({QStringLiteral("--print-command-line"), QStringLiteral("--show-password")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(u"warning") && r.err.contains(u"secret service"), qPrintable(r.err));
+    QVERIFY(!r.out.contains(u"password"));
+
+    r = tolvo({QStringLiteral("--launch")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(u"secret service") && r.err.contains(u"--go-on-without-password"), qPrintable(r.err));
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(record));
+
+    r = tolvo({QStringLiteral("--launch"), QStringLiteral("--go-on-without-password")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(u"warning"), qPrintable(r.err));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QTRY_COMPARE(QString::fromUtf8(readBytes(record)), QStringLiteral("?name=Ann\n"));
+#endif
 }
 
 // A service manager starts tolvo --exec and must supervise the game itself: the same process, through the wrapper

@@ -32,6 +32,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -279,6 +280,8 @@ private slots:
     void writersWithoutALockFile();
     void heldFileLockTimesOut();
     void staleTemporaryFilesAreRemoved();
+    void staleTemporaryFilesOfLongNames();
+    void untrustedLinkInASharedFolder();
     void secretNeverTakesAWiderMode_data();
     void secretNeverTakesAWiderMode();
 #ifdef Q_OS_WIN
@@ -1357,6 +1360,64 @@ void TestIniFaults::heldFileLockTimesOut()
     QVERIFY(waiter.isLocked());
 #else
     QSKIP("the lock on the file itself is flock(2), which is POSIX");
+#endif
+}
+
+void TestIniFaults::staleTemporaryFilesOfLongNames()
+{
+#ifdef Q_OS_UNIX
+    // A name over 100 bytes is cut in its temporary files' names, so those used to stay for ever. They go once they
+    // are old and no other file of the folder shares the cut name (whose own save may be under way).
+    QTemporaryDir dir;
+    const QString base = QString(100, u'n');
+    const QString file = dir.filePath(base + QStringLiteral("-settings.ini"));
+    writeBytes(file, "[s]\r\nk=v\r\n");
+    const QString oldTemp = dir.filePath(u'.' + base + QStringLiteral(".tolvo-1x9zq"));
+    const QString youngTemp = dir.filePath(u'.' + base + QStringLiteral(".tolvo-2abc"));
+    writeBytes(oldTemp, "[s]\r\nk=old copy\r\n");
+    writeBytes(youngTemp, "[s]\r\nk=being written\r\n");
+    const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    QVERIFY(::utimes(QFile::encodeName(oldTemp).constData(), hourAgo) == 0);
+    QVERIFY(WriteIniValue("s", "k", "w", file).ok());
+    QVERIFY(!QFileInfo::exists(oldTemp));
+    QVERIFY(QFileInfo::exists(youngTemp)); // it may be a save under way
+
+    // Another file shares the cut name: its old temporary file may be its own, and stays.
+    writeBytes(oldTemp, "[s]\r\nk=old copy\r\n");
+    QVERIFY(::utimes(QFile::encodeName(oldTemp).constData(), hourAgo) == 0);
+    writeBytes(dir.filePath(base + QStringLiteral("-other.ini")), "[s]\r\n");
+    QVERIFY(WriteIniValue("s", "k", "x", file).ok());
+    QVERIFY(QFileInfo::exists(oldTemp));
+#else
+    QSKIP("temporary files of this form are made on POSIX only");
+#endif
+}
+
+void TestIniFaults::untrustedLinkInASharedFolder()
+{
+#ifdef Q_OS_UNIX
+    if (!isRoot())
+        QSKIP("needs a link of another user: run as root");
+    // Another user's link in a sticky folder that everyone may write: the kernel would not follow it, and a write
+    // through it would land in a file of the link owner's choosing.
+    QTemporaryDir shared;
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    QTemporaryDir mine;
+    const QString target = mine.filePath(QStringLiteral("mine.ini"));
+    writeBytes(target, "[s]\r\nk=v\r\n");
+    const QString link = shared.filePath(QStringLiteral("planted.ini"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), kNobody, kNogroup) == 0);
+    const IniResult refused = WriteIniValue("s", "k", "w", link);
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.message.contains(u"another user's link"), qPrintable(refused.message));
+    QCOMPARE(readBytes(target), QByteArray("[s]\r\nk=v\r\n"));
+    // The user's own link there is followed as before.
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), 0, 0) == 0);
+    QVERIFY(WriteIniValue("s", "k", "w", link).ok());
+    QCOMPARE(readBytes(target), QByteArray("[s]\r\nk=w\r\n"));
+#else
+    QSKIP("protected_symlinks is a Linux rule");
 #endif
 }
 

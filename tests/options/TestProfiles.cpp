@@ -77,6 +77,12 @@ void TestProfiles::names_data()
     QTest::newRow("carriage return") << QStringLiteral("a\rb") << QString() << QStringLiteral("line break");
     QTest::newRow("closing bracket") << QStringLiteral("a]b") << QString() << QStringLiteral("']'");
     QTest::newRow("in quotes") << QStringLiteral("'x'") << QString() << QStringLiteral("quotes");
+    // A desktop entry with them fails its validators while the shortcut would be said to be made.
+    QTest::newRow("tab inside") << QStringLiteral("a\tb") << QString() << QStringLiteral("control characters");
+    QTest::newRow("escape") << QStringLiteral("a\x1b[31mb") << QString() << QStringLiteral("control characters");
+    QTest::newRow("delete") << QStringLiteral("a\x7f") << QString() << QStringLiteral("control characters");
+    // Bytes that are not UTF-8 arrive as U+FFFD: \xfe and \xff would become one profile.
+    QTest::newRow("not UTF-8") << QString::fromUtf8("a\xfe") << QString() << QStringLiteral("valid text");
 }
 
 void TestProfiles::names()

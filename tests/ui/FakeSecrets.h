@@ -14,23 +14,23 @@ public:
     bool refuseWrites = false;
     QHash<QString, QString> secrets;
     int writes = 0;
-    // Runs inside a write before the service takes the secret: a real one waits in a nested event loop there.
+    // Runs inside a write before the service takes the secret.
     std::function<void()> duringWrite;
 
     bool isAvailable() const override { return available; }
-    std::optional<QString> read(const QString& key) override
-    {
-        if (!secrets.contains(key))
-            return std::nullopt;
-        return secrets.value(key);
-    }
+    // Nothing stored reads as an empty text, as from the real service.
+    std::optional<QString> read(const QString& key) override { return secrets.value(key); }
+    QString lastError() const override { return refuseWrites ? QStringLiteral("refused by the fake") : QString(); }
     bool write(const QString& key, const QString& value) override
     {
         ++writes;
         if (duringWrite)
             duringWrite();
-        if (refuseWrites)
+        // As the real store, it gives up for the run after one refusal.
+        if (refuseWrites) {
+            available = false;
             return false;
+        }
         secrets.insert(key, value);
         return true;
     }

@@ -4,8 +4,11 @@
 #include "app/Launcher.h"
 #include "app/Prompts.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QStringList>
+#include <QThread>
 
 // Answers for the user with scripted replies and records every call, so a test can tell which dialog appeared.
 class FakePrompts : public Prompts {
@@ -24,6 +27,7 @@ public:
     QList<std::optional<QString>> fileAnswers; // taken in order; none left means cancel
     QList<int> askAnswers;                     // button indexes taken in order; none left means the last (cancel)
     QList<std::optional<QString>> textAnswers; // taken in order; none left means cancel
+    QList<bool> waitAnswers;                   // true: wait until done (5 s at most), false: stop at once; none: stop
 
     std::optional<QString> pickFile(const FileRequest& request) override
     {
@@ -47,6 +51,22 @@ public:
     {
         calls.append({QStringLiteral("askText"), title, {}, {}, Icon::Question, label, text});
         return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+    }
+    bool wait(const QString& text, const std::function<bool()>& done) override
+    {
+        calls.append({QStringLiteral("wait"), text, {}, {}, Icon::Information, {}, {}});
+        if (done())
+            return true;
+        if (waitAnswers.isEmpty() || !waitAnswers.takeFirst())
+            return false;
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (done())
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
     }
 };
 

@@ -69,8 +69,8 @@ private slots:
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
     void passwordThatCannotBeStoredIsToldOnce();
-    void passwordTypedDuringSlowWrite_data();
-    void passwordTypedDuringSlowWrite();
+    void passwordStoredAfterAPauseInTyping_data();
+    void passwordStoredAfterAPauseInTyping();
 
     void levelPicker_data();
     void levelPicker();
@@ -369,29 +369,42 @@ void TestCommandLineTab::quitKeepsStoredFolder()
 
 void TestCommandLineTab::changeVarnokPath_data()
 {
-    QTest::addColumn<bool>("pick");
-    QTest::newRow("cancel keeps the folder") << false;
-    QTest::newRow("pick another game") << true;
+    QTest::addColumn<QString>("pick"); // "cancel", "other" (another game), "wrong" (a file that is not the game)
+    QTest::newRow("cancel keeps the folder") << u"cancel"_qs;
+    QTest::newRow("pick another game") << u"other"_qs;
+    QTest::newRow("a wrong file, then cancel") << u"wrong"_qs;
 }
 
 void TestCommandLineTab::changeVarnokPath()
 {
-    QFETCH(bool, pick);
+    QFETCH(QString, pick);
     startInGame("nosound=1\n");
     const QString other = m_dir->filePath(QStringLiteral("other/"));
     makeFile(other + QStringLiteral("System/Varnok.exe"), "MZ");
-    if (pick)
+    makeFile(other + QStringLiteral("Varnok.exe"), "MZ");
+    if (pick == u"other")
         m_prompts->fileAnswers.append(other + QStringLiteral("System/Varnok.exe"));
+    if (pick == u"wrong")
+        m_prompts->fileAnswers.append(other + QStringLiteral("Varnok.exe"));
+    // Whatever answers a message that follows (Enter on its first button), a cancel changes nothing.
+    m_prompts->askAnswers = {0, 0};
+    QSignalSpy caption(m_window, &QWidget::windowTitleChanged);
+    QSignalSpy path(edit("VarnokPath"), &QLineEdit::textChanged);
     m_window->action(QStringLiteral("ChangeVarnokPath"))->trigger();
 
     QCOMPARE(m_prompts->calls.first().text, QStringLiteral("Locate Varnok.exe"));
-    const QString folder = pick ? other : m_game;
-    if (!pick) {
-        QCOMPARE(m_prompts->calls.size(), 2);
-        QCOMPARE(m_prompts->calls[1].buttons, (QStringList{u"&OK"_qs, u"Cancel"_qs}));
-        // Change VarnokPath looks in the current folder first.
-        QVERIFY2(m_prompts->calls[1].text.contains(QStringLiteral("the current folder")),
-                 qPrintable(m_prompts->calls[1].text));
+    const QString folder = pick == u"other" ? other : m_game;
+    if (pick == u"cancel")
+        QCOMPARE(m_prompts->calls.size(), 1);
+    if (pick == u"wrong") {
+        QCOMPARE(m_prompts->calls.size(), 3);
+        QCOMPARE(m_prompts->calls[1].kind, QStringLiteral("critical"));
+        QCOMPARE(m_prompts->calls[2].kind, QStringLiteral("pickFile"));
+    }
+    if (pick != u"other") {
+        // The folder and the caption never changed, not even while the picker was open.
+        QCOMPARE(caption.count(), 0);
+        QCOMPARE(path.count(), 0);
     }
     QCOMPARE(edit("VarnokPath")->text(), folder);
     QCOMPARE(pref("VarnokPath"), folder);
@@ -709,6 +722,8 @@ void TestCommandLineTab::passwordMaskedAndKept()
     FakeSecretStore secrets;
     secrets.available = service;
     secrets.refuseWrites = refuses;
+    // A refusal asks once where the password goes: here into the preference file.
+    m_prompts->askAnswers = {0};
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\npassword=old pw\n");
     delete m_window;
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
@@ -718,18 +733,23 @@ void TestCommandLineTab::passwordMaskedAndKept()
     QCOMPARE(password->text(), QStringLiteral("old pw"));
     const bool inService = service && !refuses;
     // A password left in the file moves into the service; the file keeps no trace of it.
-    QCOMPARE(pref("password"), inService ? QString() : QStringLiteral("old pw"));
-    QCOMPARE(secrets.secrets.value(QStringLiteral("password")), inService ? QStringLiteral("old pw") : QString());
+    QTRY_COMPARE(secrets.secrets.value(QStringLiteral("password")), inService ? QStringLiteral("old pw") : QString());
+    QTRY_COMPARE(pref("password"), inService ? QString() : QStringLiteral("old pw"));
+    QTRY_COMPARE(m_prompts->calls.size(), refuses ? 1 : 0);
+    if (refuses)
+        QVERIFY2(m_prompts->calls[0].kind == u"ask" && m_prompts->calls[0].text.contains(u"for this run only"),
+                 qPrintable(m_prompts->calls[0].text));
     QCOMPARE(password->toolTip().contains(u"preference file"), !inService);
 
     password->setText(QStringLiteral("s3cret!"));
     QCOMPARE(line(), exe() + QStringLiteral("?password=****** "));
     QCOMPARE(currentLaunch(*m_window).options.text(QStringLiteral("password")), QStringLiteral("s3cret!"));
     QCOMPARE(currentLaunch(*m_window).gameFolder, m_game);
+    if (inService)
+        QTRY_COMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("s3cret!"));
     QCOMPARE(pref("password"), inService ? QString() : QStringLiteral("s3cret!"));
     QVERIFY(!readBytes(resolveIniPath(QStringLiteral("win.ini"))).contains(inService ? "s3cret" : "old pw"));
-    if (inService)
-        QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("s3cret!"));
+    QCOMPARE(m_prompts->calls.size(), refuses ? 1 : 0);
     for (const char* name :
          {"password", "dmAdminPassword", "dkAdminPassword", "cAdminPassword", "kAdminPassword", "tAdminPassword"})
         QCOMPARE(edit(name)->echoMode(), QLineEdit::Password);
@@ -738,7 +758,7 @@ void TestCommandLineTab::passwordMaskedAndKept()
     delete m_window;
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
     QVERIFY(startUp(*m_window));
-    QCOMPARE(edit("password")->text(), QStringLiteral("s3cret!"));
+    QTRY_COMPARE(edit("password")->text(), QStringLiteral("s3cret!"));
 }
 
 void TestCommandLineTab::passwordThatCannotBeStoredIsToldOnce()
@@ -754,39 +774,56 @@ void TestCommandLineTab::passwordThatCannotBeStoredIsToldOnce()
     QVERIFY(QFile::rename(prefs + QStringLiteral(".moved"), prefs));
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
-    QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("password could not be stored")) &&
+    QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("(password) could not be saved")) &&
                  m_prompts->calls[0].text.contains(QStringLiteral("it is a folder")),
              qPrintable(m_prompts->calls[0].text));
 }
 
-void TestCommandLineTab::passwordTypedDuringSlowWrite_data()
+void TestCommandLineTab::passwordStoredAfterAPauseInTyping_data()
 {
     QTest::addColumn<bool>("refuses");
     QTest::newRow("secret service") << false;
     QTest::newRow("secret service that refuses: the file") << true;
 }
 
-void TestCommandLineTab::passwordTypedDuringSlowWrite()
+void TestCommandLineTab::passwordStoredAfterAPauseInTyping()
 {
+    // Every key used to wait for the service (three keys took 31 s), and a prompt could take the keys that followed.
     QFETCH(bool, refuses);
     FakeSecretStore secrets;
     secrets.refuseWrites = refuses;
     delete m_window;
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
     startInGame();
+    m_prompts->askAnswers = {0};
     QLineEdit* password = edit("password");
-    // Keys queue up while the first write waits for the service, and arrive inside its nested event loop.
-    secrets.duringWrite = [] { QCoreApplication::processEvents(); };
-    for (const char c : QByteArray("abcdefgh"))
-        QCoreApplication::postEvent(
-            password, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c))));
+    QTest::keyClicks(password, QStringLiteral("abcdefgh"));
     QCoreApplication::processEvents();
     QCOMPARE(password->text(), QStringLiteral("abcdefgh"));
-    if (refuses)
-        QCOMPARE(pref("password"), QStringLiteral("abcdefgh"));
-    else
-        QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("abcdefgh"));
-    QVERIFY(secrets.writes < 8); // keys that arrived during a write share the next one
+    // Nothing went to the service while the keys came.
+    QCOMPARE(secrets.writes, 0);
+    if (refuses) {
+        // Told once, and kept in the file as the user chose.
+        QTRY_COMPARE(pref("password"), QStringLiteral("abcdefgh"));
+        QCOMPARE(m_prompts->calls.size(), 1);
+        QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("ask"));
+        QCOMPARE(secrets.writes, 1);
+        QTest::keyClicks(password, QStringLiteral("ij"));
+        QCOMPARE(pref("password"), QStringLiteral("abcdefghij"));
+        QCOMPARE(secrets.writes, 1);
+        QCOMPARE(m_prompts->calls.size(), 1);
+        return;
+    }
+    QTRY_COMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("abcdefgh"));
+    QCOMPARE(secrets.writes, 1);
+    QVERIFY(pref("password").isEmpty());
+    QCOMPARE(pref("PasswordInSecretService"), QStringLiteral("1"));
+    // A launch needs it now: stored without the pause.
+    QTest::keyClicks(password, QStringLiteral("ij"));
+    m_window->optionReactions()->finishPasswordWrites();
+    QCoreApplication::processEvents();
+    QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("abcdefghij"));
+    QVERIFY(m_prompts->calls.isEmpty());
 }
 
 void TestCommandLineTab::levelPicker_data()

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -423,7 +424,11 @@ void TestLaunchCommands::saveScript()
     QCOMPARE(readBytes(script), "#!/bin/sh\ncd '" + m_folder.toUtf8() + "System' || exit 1\nexec '" +
                                     m_folder.toUtf8() + "System/Varnok.exe' '?password=p&ss'\\''w'\n");
     QVERIFY(QFileInfo(script).isExecutable());
+    // It holds the password: private, and the status bar says why.
+    QVERIFY(!(QFileInfo(script).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
 #endif
+    const QString said = m_window->statusBar()->currentMessage();
+    QVERIFY2(said.contains(QDir::toNativeSeparators(script)) && said.contains(u"holds the password"), qPrintable(said));
 }
 
 void TestLaunchCommands::saveScriptCancelledOrFailing()

@@ -461,6 +461,9 @@ void TestMainWindow::commandLineReadableAndCopied()
     QCOMPARE(QApplication::clipboard()->text(),
              QString(line->toPlainText()).replace(QStringLiteral("******"), QStringLiteral("pw1")));
     QVERIFY(QApplication::clipboard()->text().contains(u"?name=Ann?password=pw1 "));
+    // The box shows it masked: the status bar says that the copy holds it.
+    QVERIFY2(m_window->statusBar()->currentMessage().contains(u"holds the password"),
+             qPrintable(m_window->statusBar()->currentMessage()));
 }
 
 void TestMainWindow::tabRuleChangesOnlyTheMenus_data()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The preference file's lock held by another program (a stopped tolvo-ini, a script): the window must stay
-// responsive, keep what the user changes, store it once the lock is free, and make a last attempt when it closes.
-// The test process itself holds the lock, as the other program would (flock on win.ini.lock).
+// The preference file's lock held by another program (a stopped tolvo-ini, a script), or the file refused by the file
+// system: the window must stay responsive and as it was, keep what the user changes, say so in its lasting notice
+// (and once per reason in a message), store it once it can, and ask what to do with it when it closes. The test
+// process itself holds the lock, as the other program would (flock on win.ini.lock).
 
 #include "TestFiles.h"
 #include "TestWindow.h"
@@ -15,7 +16,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -35,9 +38,11 @@ private slots:
     void cleanup();
 
     void busyFileKeepsChangesAndStoresThemWhenFree();
-    void closingMakesALastAttempt_data();
-    void closingMakesALastAttempt();
+    void closingWhileBusyAsks_data();
+    void closingWhileBusyAsks();
     void keptChangesThatCannotBeStoredAreReported();
+    void refusedWriteIsToldOnceAndRetried();
+    void runnerSettingsChosenWhileBusyAreUsed();
 
 private:
     QString prefPath() const { return resolveIniPath(QStringLiteral("win.ini")); }
@@ -56,9 +61,19 @@ private:
         m_lockFd = -1;
     }
     QStatusBar* statusBar() const { return m_window->findChild<QStatusBar*>(); }
-    bool showsBusy() const
+    QLabel* notice() const { return m_window->findChild<QLabel*>(QStringLiteral("PreferenceNotice")); }
+    bool showsBusy() const { return notice() && notice()->isVisible() && notice()->text().contains(u"busy"); }
+    bool showsFailure() const { return notice() && notice()->isVisible() && notice()->text().contains(u"not saved"); }
+    // A folder in the file's place: no write can go through, whoever runs the test (root too).
+    void blockFile()
     {
-        return statusBar() && statusBar()->isVisible() && statusBar()->currentMessage().contains(u"busy");
+        QVERIFY(QFile::rename(prefPath(), prefPath() + QStringLiteral(".moved")));
+        QVERIFY(QDir().mkdir(prefPath()));
+    }
+    void unblockFile()
+    {
+        QVERIFY(QDir().rmdir(prefPath()));
+        QVERIFY(QFile::rename(prefPath() + QStringLiteral(".moved"), prefPath()));
     }
 
     QTemporaryDir* m_dir = nullptr;
@@ -111,7 +126,12 @@ void TestPreferenceBusy::busyFileKeepsChangesAndStoresThemWhenFree()
     QTRY_COMPARE(pref("name"), QStringLiteral("Ann"));
     QCOMPARE(pref("nosound"), QStringLiteral("1"));
     QTRY_VERIFY(!showsBusy());
+    // The busy moment left the window as it was: its size free, the status bar there for the next message.
     QCOMPARE(m_window->height(), height);
+    QVERIFY(m_window->minimumHeight() < m_window->maximumHeight());
+    QVERIFY(statusBar()->isVisible());
+    statusBar()->showMessage(QStringLiteral("Saved the game settings to x."));
+    QVERIFY(statusBar()->isVisible());
     // The later values replaced the earlier ones: one line for the key, and the file's other lines as they were.
     const QList<QByteArray> lines = readBytes(prefPath()).split('\n');
     QCOMPARE(lines.count("name=Ann"), 1);
@@ -119,40 +139,48 @@ void TestPreferenceBusy::busyFileKeepsChangesAndStoresThemWhenFree()
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
-void TestPreferenceBusy::closingMakesALastAttempt_data()
+void TestPreferenceBusy::closingWhileBusyAsks_data()
 {
-    QTest::addColumn<bool>("freeAtClose");
-    QTest::newRow("lock free when the window closes") << true;
-    QTest::newRow("lock still held") << false;
+    QTest::addColumn<int>("answer"); // 0 wait, 1 close without, 2 go back
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("wait until the file is free") << 0 << true << QStringLiteral("Bea");
+    QTest::newRow("close without the changes") << 1 << true << QStringLiteral("Old");
+    QTest::newRow("go back to the window") << 2 << false << QStringLiteral("Old");
 }
 
-void TestPreferenceBusy::closingMakesALastAttempt()
+void TestPreferenceBusy::closingWhileBusyAsks()
 {
-    QFETCH(bool, freeAtClose);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QString, stored);
     holdLock();
     auto* name = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("playername")));
     name->setText(QStringLiteral("Bea"));
     QVERIFY(showsBusy());
-    auto* notice = m_window->findChild<PreferenceBusyNotice*>();
-    QVERIFY(notice);
-    // The real wait is 10 seconds; the test need not sit through it.
-    QCOMPARE(notice->writes().lastWait(), 10000);
-    notice->writes().setLastWait(200);
-    // Released without a turn of the event loop, so that only the attempt at closing can store the value.
-    if (freeAtClose)
-        releaseLock();
-    QVERIFY(m_window->close());
-    if (freeAtClose) {
-        QCOMPARE(pref("name"), QStringLiteral("Bea"));
-        QVERIFY(m_prompts->calls.isEmpty());
+    m_prompts->askAnswers = {answer};
+    m_prompts->waitAnswers = {true};
+    // The other program lets go while the user waits.
+    if (answer == 0)
+        QTimer::singleShot(300, [this] { releaseLock(); });
+    QCOMPARE(m_window->close(), closed);
+    // Asked at once, not after a wait of its own.
+    QCOMPARE(m_prompts->calls.value(0).kind, QStringLiteral("ask"));
+    QVERIFY2(m_prompts->calls[0].text.contains(u"busy"), qPrintable(m_prompts->calls[0].text));
+    QCOMPARE(m_prompts->calls[0].buttons.size(), 3);
+    if (answer == 0) {
+        QCOMPARE(m_prompts->calls.value(1).kind, QStringLiteral("wait"));
+        QCOMPARE(m_prompts->calls.size(), 2);
     } else {
-        QCOMPARE(pref("name"), QStringLiteral("Old"));
         QCOMPARE(m_prompts->calls.size(), 1);
-        QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
-        QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("win.ini.lock")),
-                 qPrintable(m_prompts->calls[0].text));
-        // Said once: the way out does not wait for the lock again.
-        QVERIFY(!notice->writes().isBusy());
+    }
+    releaseLock();
+    QCOMPARE(pref("name"), stored);
+    QCOMPARE(m_window->isVisible(), !closed);
+    if (!closed) {
+        // Back in the window, the change is still kept and goes in once the file is free.
+        QCOMPARE(name->text(), QStringLiteral("Bea"));
+        QTRY_COMPARE(pref("name"), QStringLiteral("Bea"));
     }
 }
 
@@ -164,18 +192,75 @@ void TestPreferenceBusy::keptChangesThatCannotBeStoredAreReported()
     auto* name = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("playername")));
     name->setText(QStringLiteral("Cid"));
     QVERIFY(showsBusy());
-    // A folder in the file's place cannot be read, however long the retries go on.
-    QVERIFY(QFile::rename(prefPath(), prefPath() + QStringLiteral(".moved")));
-    QVERIFY(QDir().mkdir(prefPath()));
+    blockFile();
     releaseLock();
     QTRY_COMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
     QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("could not be saved")) &&
                  m_prompts->calls[0].text.contains(QStringLiteral("it is a folder")),
              qPrintable(m_prompts->calls[0].text));
-    QVERIFY(!showsBusy());
-    QVERIFY(QDir().rmdir(prefPath()));
-    QVERIFY(QFile::rename(prefPath() + QStringLiteral(".moved"), prefPath()));
+    QVERIFY(showsFailure());
+    // Kept, and stored with the next change once the file can take it.
+    QCOMPARE(PreferenceStore().readText(QStringLiteral("name")), QStringLiteral("Cid"));
+    unblockFile();
+    m_window->control(QStringLiteral("nosound"))->setProperty("checked", true);
+    QCOMPARE(pref("name"), QStringLiteral("Cid"));
+    QCOMPARE(pref("nosound"), QStringLiteral("1"));
+    QVERIFY(!notice()->isVisible());
+}
+
+void TestPreferenceBusy::refusedWriteIsToldOnceAndRetried()
+{
+    // A write the file system refuses at once used to be dropped without a word.
+    blockFile();
+    auto* name = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("playername")));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Dee"));
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("critical"));
+    QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("it is a folder")), qPrintable(m_prompts->calls[0].text));
+    QVERIFY(showsFailure());
+    QVERIFY(notice()->text().contains(u"it is a folder"));
+    // The value stays in the field, and what reads the preferences sees it.
+    QCOMPARE(name->text(), QStringLiteral("Dee"));
+    QCOMPARE(PreferenceStore().readText(QStringLiteral("name")), QStringLiteral("Dee"));
+    // Closing asks before the change is lost; going back keeps the window.
+    m_prompts->calls.clear();
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("ask"));
+    QVERIFY(m_prompts->calls[0].text.contains(u"it is a folder"));
+    unblockFile();
+    m_prompts->calls.clear();
+    m_window->control(QStringLiteral("nosound"))->setProperty("checked", true);
+    QCOMPARE(pref("name"), QStringLiteral("Dee"));
+    QVERIFY(!notice()->isVisible());
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void TestPreferenceBusy::runnerSettingsChosenWhileBusyAreUsed()
+{
+    // Chosen while the file was busy, the runner settings used to be ignored by the launch, the saved script and the
+    // dialog opened again.
+    holdLock();
+    m_window->action(QStringLiteral("Runner"))->trigger();
+    auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("RunnerDialog"));
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>(QStringLiteral("LaunchWrapper"))->setText(QStringLiteral("env"));
+    dialog->accept();
+    QTRY_VERIFY(!m_window->findChild<QDialog*>(QStringLiteral("RunnerDialog")));
+    QVERIFY(showsBusy());
+    m_window->action(QStringLiteral("Runner"))->trigger();
+    dialog = m_window->findChild<QDialog*>(QStringLiteral("RunnerDialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("LaunchWrapper"))->text(), QStringLiteral("env"));
+    dialog->reject();
+    m_window->action(QStringLiteral("LaunchVarnok"))->trigger();
+    QCOMPARE(m_launcher->plans.size(), 1);
+    QCOMPARE(m_launcher->plans[0].wrapper, QStringList{QStringLiteral("env")});
+    QCOMPARE(pref("LaunchWrapper"), QString());
+    releaseLock();
+    QTRY_COMPARE(pref("LaunchWrapper"), QStringLiteral("env"));
 }
 
 QTEST_MAIN(TestPreferenceBusy)

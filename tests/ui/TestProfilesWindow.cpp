@@ -400,6 +400,7 @@ void TestProfilesWindow::handEditedSectionKeepsUnknownKeys()
 
 void TestProfilesWindow::passwordPerProfileInTheSecretService()
 {
+    // The service answers later: every check waits for the answer, as the window does.
     FakeSecretStore secrets;
     start("", &secrets);
     edit("password")->setText(QStringLiteral("Secret1"));
@@ -407,18 +408,31 @@ void TestProfilesWindow::passwordPerProfileInTheSecretService()
     QVERIFY(profiles().saveAs());
     m_prompts->textAnswers = {QStringLiteral("B")};
     QVERIFY(profiles().saveAs());
-    QCOMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile B/password")), QStringLiteral("Secret1"));
+    QTRY_COMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile B/password")), QStringLiteral("Secret1"));
     edit("password")->setText(QStringLiteral("Secret2"));
+    QTRY_COMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile B/password")), QStringLiteral("Secret2"));
     QCOMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile A/password")), QStringLiteral("Secret1"));
-    QCOMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile B/password")), QStringLiteral("Secret2"));
     QVERIFY2(!readBytes(prefPath()).contains("Secret1") && !readBytes(prefPath()).contains("Secret2"),
              readBytes(prefPath()).constData());
     menuItem(QStringLiteral("A"))->trigger();
-    QCOMPARE(edit("password")->text(), QStringLiteral("Secret1"));
-    QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("Secret1"));
+    QTRY_COMPARE(edit("password")->text(), QStringLiteral("Secret1"));
+    QTRY_COMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("Secret1"));
     edit("password")->setText(QStringLiteral("Secret3"));
-    QCOMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile A/password")), QStringLiteral("Secret3"));
+    QTRY_COMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile A/password")), QStringLiteral("Secret3"));
     QCOMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile B/password")), QStringLiteral("Secret2"));
+
+    // A rename moves the entry; the old one goes only once the new one holds the password.
+    m_prompts->textAnswers = {QStringLiteral("A2")};
+    QVERIFY(profiles().renameActive());
+    QTRY_COMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile A2/password")), QStringLiteral("Secret3"));
+    QTRY_VERIFY(secrets.secrets.value(QStringLiteral("Tolvo Profile A/password")).isEmpty());
+    secrets.refuseWrites = true;
+    m_prompts->askAnswers = {1};
+    m_prompts->textAnswers = {QStringLiteral("A3")};
+    QVERIFY(profiles().renameActive());
+    QTRY_COMPARE(m_prompts->calls.last().kind, QStringLiteral("ask"));
+    QCOMPARE(secrets.secrets.value(QStringLiteral("Tolvo Profile A2/password")), QStringLiteral("Secret3"));
+    QVERIFY(!secrets.secrets.contains(QStringLiteral("Tolvo Profile A3/password")));
 }
 
 void TestProfilesWindow::writeThroughWaitsForABusyFile()
