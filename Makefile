@@ -2,7 +2,7 @@
 # Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
 BUILD ?= build
 PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libxcb1-dev fonts-dejavu-core xvfb xauth \
-	desktop-file-utils appstream dpkg-dev file lintian clang-format dbus at-spi2-core python3-pyatspi openbox
+	desktop-file-utils appstream dpkg-dev file lintian clang-format dbus at-spi2-core python3-pyatspi openbox x11-utils
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # The Windows build: mingw-w64 with a Qt for Windows (TOLVO_WINDOWS_SDK: its tarball or unpacked folder, see

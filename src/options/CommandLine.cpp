@@ -31,7 +31,7 @@ QString playerClassFragment(QStringView skin)
     return {};
 }
 
-QString urlBlankWarning(const LaunchOptions& options)
+QString urlBlankWarning(const LaunchOptions& options, QString* named)
 {
     const bool local = options.text(QStringLiteral("server_site_name_com")).isEmpty();
     const struct {
@@ -54,6 +54,8 @@ QString urlBlankWarning(const LaunchOptions& options)
         const qsizetype blank = value.indexOf(u' ');
         if (blank < 0)
             continue;
+        if (named)
+            *named = QString::fromLatin1(field.control);
         const QString start = QStringLiteral("The game reads the URL only up to the first blank: ");
         if (qstrcmp(field.control, "password") == 0)
             return start + QStringLiteral("it will see only the part of the password before the blank.");

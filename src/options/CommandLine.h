@@ -20,8 +20,8 @@ QString composeCommandLine(const LaunchOptions& options, const QString& gameFold
 
 // The game reads the level URL only up to its first blank. For the first URL field (in line order) whose text holds
 // a blank, a warning that says what the game will see of it; the empty text when there is none. A password's part
-// is not shown.
-QString urlBlankWarning(const LaunchOptions& options);
+// is not shown. `named`, when given, gets the field's control name.
+QString urlBlankWarning(const LaunchOptions& options, QString* named = nullptr);
 
 // How a password is shown wherever the line is shown: the same for every password, so that not even its length
 // shows. Launching and saved launchers use the real text.

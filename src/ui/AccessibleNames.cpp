@@ -71,6 +71,7 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.editable = combo()->isEditable();
         s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
         return s;
     }
     QStringList actionNames() const override
@@ -216,6 +217,11 @@ public:
 
     void showPopup() override
     {
+        // The popup's list tells when it comes and goes, whichever way it closes (Escape, a click elsewhere, a pick).
+        if (!m_watchedView) {
+            m_watchedView = view();
+            m_watchedView->installEventFilter(this);
+        }
         // The item that the text names exactly becomes the list's own current item, quietly (the text stays as it
         // is), so that the popup opens on it and the first item announced is the right one.
         if (const int exact = findText(currentText(), Qt::MatchExactly); exact >= 0 && exact != currentIndex()) {
@@ -233,6 +239,22 @@ public:
         view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         view()->setCurrentIndex(model()->index(std::max(row, 0), modelColumn(), rootModelIndex()));
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A screen reader says "expanded" or "collapsed" as the popup opens and closes.
+        if (watched == m_watchedView && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            QAccessible::State changed;
+            changed.expanded = true;
+            QAccessibleStateChangeEvent change(this, changed);
+            QAccessible::updateAccessibility(&change);
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAbstractItemView> m_watchedView;
 };
 
 QAccessibleInterface* tolvoAccessibleFactory(const QString& className, QObject* object)

@@ -93,14 +93,18 @@ void LaunchCommands::launch()
         const QString program = QDir::toNativeSeparators(plan.game);
         const bool throughWine = plan.throughWine;
         watch = [this, program, throughWine, gameLog, before = logState(gameLog)](int status, bool crashed) {
+            --m_gamesRunning;
             if (status == 0 && !crashed) {
                 gameEnded();
                 return;
             }
             reportFailure({program, throughWine, gameLog, logState(gameLog) != before}, status, crashed);
         };
+        ++m_gamesRunning;
     }
     if (const std::optional<QString> problem = m_launcher.start(plan, this, watch)) {
+        if (watch)
+            --m_gamesRunning;
         restoreWindow();
         m_prompts.critical(QStringLiteral("Varnok could not be started.\n\n") + *problem);
         return;
@@ -174,8 +178,9 @@ void LaunchCommands::restoreWindow()
 void LaunchCommands::gameEnded()
 {
     // Without a task bar a minimised window cannot be found again; it comes back as it was (maximised or not), but
-    // does not take the focus from whatever the user turned to.
-    if (m_window.isMinimized())
+    // does not take the focus from whatever the user turned to. While another game launched from here still runs,
+    // the window stays out of its way.
+    if (m_gamesRunning == 0 && m_window.isMinimized())
         m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
 }
 

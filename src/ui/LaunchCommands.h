@@ -65,4 +65,5 @@ private:
     QAction& m_closeOnLaunch;
     LaunchHooks m_hooks;
     PreferenceStore m_store;
+    int m_gamesRunning = 0; // launched games still watched
 };

@@ -266,7 +266,7 @@ void MainWindow::tieLabels()
     }
 }
 
-void MainWindow::showCommandLineWarning(const QString& text)
+void MainWindow::showCommandLineWarning(const QString& text, const QString& field)
 {
     auto* label = qobject_cast<QLabel*>(control(QStringLiteral("CommandLineWarning")));
     auto* line = qobject_cast<QPlainTextEdit*>(control(QStringLiteral("CommandLine")));
@@ -277,16 +277,19 @@ void MainWindow::showCommandLineWarning(const QString& text)
     if (text.isEmpty()) {
         label->hide();
         line->setGeometry(box);
+        m_warnedField.clear();
         return;
     }
     const int height = std::min(label->heightForWidth(box.width()), box.height() / 2);
     label->setGeometry(box.left(), box.bottom() + 1 - height, box.width(), height);
     line->setGeometry(box.adjusted(0, 0, 0, -height - 2));
-    // Coming to show, the notice is announced; a new text in one that already shows is announced once more.
+    // Coming to show, the notice is announced; while it shows, only a warning about another field is announced
+    // afresh, not each key typed into the value it quotes.
     if (label->isHidden())
         label->show();
-    else
+    else if (field != m_warnedField)
         announceNotice(*label);
+    m_warnedField = field;
 }
 
 void MainWindow::placeControls()

@@ -51,8 +51,8 @@ public:
     SettingsCommands* settingsCommands() const { return m_settings; }
     // The window's size when every page shows whole.
     QSize fullSize() const { return m_fullSize; }
-    // A warning shown below the command line; empty hides it.
-    void showCommandLineWarning(const QString& text);
+    // A warning shown below the command line, about the field `field` names; an empty text hides it.
+    void showCommandLineWarning(const QString& text, const QString& field = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,4 +89,5 @@ private:
     ProfileCommands* m_profiles = nullptr;
     QString m_captionFolder;
     QString m_captionProfile;
+    QString m_warnedField; // the field the command line's warning is about while it shows
 };

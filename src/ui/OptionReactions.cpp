@@ -375,7 +375,9 @@ void OptionReactions::reportPasswordWrite(const IniResult& result)
 void OptionReactions::refreshCmdLine()
 {
     CurrentLaunch launch = currentLaunch(m_window);
-    m_window.showCommandLineWarning(urlBlankWarning(launch.options));
+    QString field;
+    const QString warning = urlBlankWarning(launch.options, &field);
+    m_window.showCommandLineWarning(warning, field);
     launch.options = withMaskedPassword(std::move(launch.options));
     auto* box = qobject_cast<QPlainTextEdit*>(m_window.control(QStringLiteral("CommandLine")));
     // Setting the text lays the box out anew, and start-up recomposes many times over: only a new line is set.

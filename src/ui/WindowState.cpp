@@ -57,7 +57,20 @@ QPoint clampInto(const QRect& area, QSize frameSize, QPoint wanted)
 
 } // namespace
 
-void placeOnScreen(QWidget* window, QSize size, std::optional<QPoint> framePos)
+QSize fitToRoom(QSize wanted, QSize whole, QSize room, int bar)
+{
+    // Cut in one direction below the pages' whole size, the pages scroll that way and their scroll bar takes room
+    // from the other: that room is added where the screen has it, so that a window too tall for the screen still shows
+    // its whole width. Only as much as the pages need, so that a size saved with the bar in it gains nothing more.
+    QSize fitting = wanted;
+    if (wanted.height() > room.height() && whole.height() > room.height())
+        fitting.setWidth(std::max(wanted.width(), std::min(wanted.width(), whole.width()) + bar));
+    if (wanted.width() > room.width() && whole.width() > room.width())
+        fitting.setHeight(std::max(wanted.height(), std::min(wanted.height(), whole.height()) + bar));
+    return fitting.boundedTo(room);
+}
+
+void placeOnScreen(MainWindow* window, QSize size, std::optional<QPoint> framePos)
 {
     const QScreen* screen = screenFor(window, framePos);
     if (!screen) {
@@ -67,15 +80,9 @@ void placeOnScreen(QWidget* window, QSize size, std::optional<QPoint> framePos)
     const QRect area = screen->availableGeometry();
     const QMargins m = frameMargins(window);
     const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
-    // Cut in one direction, the pages scroll that way and their scroll bar takes room from the other: that room is
-    // added where the screen has it, so that a window too tall for the screen still shows its whole width.
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-    QSize fitting = size;
-    if (size.height() > room.height())
-        fitting.rwidth() += bar;
-    if (size.width() > room.width())
-        fitting.rheight() += bar;
-    const QSize client = fitting.boundedTo(room).expandedTo(window->minimumSize().boundedTo(room));
+    const QSize client =
+        fitToRoom(size, window->fullSize(), room, bar).expandedTo(window->minimumSize().boundedTo(room));
     window->resize(client);
     window->setProperty(kWantedSize, size);
     window->setProperty(kGivenSize, client);
@@ -86,7 +93,7 @@ void placeOnScreen(QWidget* window, QSize size, std::optional<QPoint> framePos)
     window->move(clampInto(area, frame, wanted));
 }
 
-void keepOnScreen(QWidget* window)
+void keepOnScreen(MainWindow* window)
 {
     if (window->isMaximized() || window->isFullScreen())
         return;
@@ -107,7 +114,8 @@ void saveWindowState(const MainWindow& window)
     const QPoint framePos =
         window.isMaximized() || window.isMinimized() ? normal.topLeft() - QPoint(m.left(), m.top()) : window.pos();
     // The size the user left; one that only the screen's room made smaller is stored as asked for. A window never
-    // resized is marked as such: it opens whole next time, whatever the font and scale make that.
+    // resized is marked as such: it opens whole next time, whatever the font and scale make that. A size the user
+    // chose is marked too, as earlier versions stored the size the window opened at without a mark.
     QSize size = normal.size();
     bool natural = false;
     if (size == window.property(kGivenSize).toSize() && window.property(kWantedSize).toSize().isValid()) {
@@ -118,8 +126,7 @@ void saveWindowState(const MainWindow& window)
         QStringLiteral("%1,%2,%3,%4").arg(framePos.x()).arg(framePos.y()).arg(size.width()).arg(size.height());
     if (window.isMaximized())
         place += QStringLiteral(",max");
-    if (natural)
-        place += QStringLiteral(",whole");
+    place += natural ? QStringLiteral(",whole") : QStringLiteral(",chosen");
     toldByTheWindow(
         prefs.writeTexts({{QString::fromLatin1(kWindowPlaceKey), place},
                           {QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex())},
@@ -138,10 +145,14 @@ void restoreWindowState(MainWindow& window)
             const QPoint framePos(x, y);
             // A place on a screen that is gone counts for nothing: the window is centred on the one it opens on.
             const bool onScreen = QGuiApplication::screenAt(framePos + QPoint(kGuessedTitle, kGuessedTitle / 2));
-            // The size as the user left it, larger than the pages or not; only the screen's room cuts it.
-            const QSize size = place.contains(QStringLiteral("whole")) ? window.fullSize() : QSize(w, h);
+            // The size as the user left it, larger than the pages or not; only the screen's room cuts it. A size
+            // without a mark comes from an earlier version, which stored the size it opened at (cut to a layout or a
+            // font of its time) even when the user never resized: the window opens whole instead.
+            const QStringList marks = place.mid(4);
+            const bool chosen = marks.contains(QStringLiteral("chosen")) && !marks.contains(QStringLiteral("whole"));
+            const QSize size = chosen ? QSize(w, h) : window.fullSize();
             placeOnScreen(&window, size, onScreen ? std::optional<QPoint>(framePos) : std::nullopt);
-            if (place.mid(4).contains(QStringLiteral("max")))
+            if (marks.contains(QStringLiteral("max")))
                 window.setWindowState(window.windowState() | Qt::WindowMaximized);
         }
     }

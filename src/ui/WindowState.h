@@ -7,16 +7,19 @@
 #include <optional>
 
 class MainWindow;
-class QWidget;
 
 // Where the window stands and what it showed, kept in the preference file between runs: its place and size, whether
 // it was maximised, the last page and the opened settings file.
 
+// The client size for `wanted` within `room` (both without the frame), for a window whose pages show whole at
+// `whole`: where the room cuts the pages in one direction, a scroll bar's room (`bar`) is added in the other as far as
+// the room allows and the pages need.
+QSize fitToRoom(QSize wanted, QSize whole, QSize room, int bar);
 // Sizes `window` to `size` within the available area of its screen and puts its frame at `framePos`, or centres it
 // when there is none; the title bar always stays on the screen.
-void placeOnScreen(QWidget* window, QSize size, std::optional<QPoint> framePos);
+void placeOnScreen(MainWindow* window, QSize size, std::optional<QPoint> framePos);
 // Once the window manager's frame is known: moves and shrinks the window so that its frame lies on its screen.
-void keepOnScreen(QWidget* window);
+void keepOnScreen(MainWindow* window);
 
 void saveWindowState(const MainWindow& window);
 // Restores the place (when it is still on a screen), the page and the opened settings file (when it still exists).

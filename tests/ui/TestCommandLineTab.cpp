@@ -11,6 +11,7 @@
 #include "ui/OptionReactions.h"
 #include "ui/SettingsTabs.h"
 #include "ui/StartUp.h"
+#include "ui/WindowState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +66,8 @@ private slots:
     void windowRemembered();
     void sizeKeptAcrossRestarts_data();
     void sizeKeptAcrossRestarts();
+    void scrollBarRoomOnlyWherePagesScroll_data();
+    void scrollBarRoomOnlyWherePagesScroll();
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
@@ -628,7 +631,7 @@ void TestCommandLineTab::windowRemembered()
         QVERIFY(QFile::remove(settings));
     const QRect screen = m_window->screen()->availableGeometry();
     const QPoint place = onScreen ? screen.topLeft() + QPoint(40, 30) : QPoint(-5000, -5000);
-    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300\nLastPage=3\nOpenedINIFile=%3\n")
+    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300,chosen\nLastPage=3\nOpenedINIFile=%3\n")
                     .arg(place.x())
                     .arg(place.y())
                     .arg(settings)
@@ -655,9 +658,7 @@ void TestCommandLineTab::windowRemembered()
     QCOMPARE(pref("LastPage"), QStringLiteral("2"));
     QCOMPARE(pref("OpenedINIFile"), fileThere ? settings : QString());
     const QStringList stored = pref("WindowPlace").split(u',');
-    QCOMPARE(stored.size(), 4);
-    QCOMPARE(stored[2], QStringLiteral("420"));
-    QCOMPARE(stored[3], QStringLiteral("310"));
+    QCOMPARE(stored.mid(2), (QStringList{u"420"_qs, u"310"_qs, u"chosen"_qs}));
 }
 
 void TestCommandLineTab::sizeKeptAcrossRestarts_data()
@@ -667,6 +668,7 @@ void TestCommandLineTab::sizeKeptAcrossRestarts_data()
     QTest::newRow("resized smaller") << "smaller";
     QTest::newRow("never resized: whole again") << "untouched";
     QTest::newRow("cut by this screen, not resized: kept as stored") << "cut";
+    QTest::newRow("an earlier version's size without a mark: whole") << "earlier";
 }
 
 // The size the user left is the size the next run opens at, within the screen's room; a size that only the screen
@@ -678,8 +680,17 @@ void TestCommandLineTab::sizeKeptAcrossRestarts()
     QSKIP("the Windows build's offscreen screen gives this window a larger least size (not yet looked into)");
 #endif
     const QRect screen = m_window->screen()->availableGeometry();
-    const QByteArray stored = how == u"cut" ? QByteArray("WindowPlace=10,10,9000,7000\n") : QByteArray();
+    // Earlier versions stored the size the window opened at, unmarked, cut to their layout or font: it counts for
+    // nothing.
+    QByteArray stored;
+    if (how == u"cut")
+        stored = "WindowPlace=10,10,9000,7000,chosen\n";
+    else if (how == u"earlier")
+        stored = "WindowPlace=10,10,500,400\n";
+    const QSize fresh = m_window->size();
     startInGame(stored);
+    if (how == u"earlier")
+        QCOMPARE(m_window->size(), fresh);
     m_window->show();
     const QSize room = screen.size() - QSize(8, 36); // the borders guessed without a window manager
     const QSize full = m_window->fullSize();
@@ -695,15 +706,46 @@ void TestCommandLineTab::sizeKeptAcrossRestarts()
     QVERIFY(place.size() >= 4);
     if (how == u"cut")
         QCOMPARE(place.mid(2, 2), (QStringList{u"9000"_qs, u"7000"_qs}));
-    else if (how == u"untouched")
+    else if (how == u"untouched" || how == u"earlier")
         QVERIFY(place.contains(u"whole"_qs));
     else
         QCOMPARE(QSize(place[2].toInt(), place[3].toInt()), left);
+    QCOMPARE(place.contains(u"chosen"_qs), how != u"untouched" && how != u"earlier");
 
     removeWindow();
     makeWindow();
     QVERIFY(startUp(*m_window));
     QCOMPARE(m_window->size(), how == u"cut" ? room.boundedTo(QSize(9000, 7000)) : left);
+}
+
+void TestCommandLineTab::scrollBarRoomOnlyWherePagesScroll_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("whole");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("given");
+    const QSize whole(750, 640), room(1000, 700);
+    QTest::newRow("fits") << QSize(700, 500) << whole << room << QSize(700, 500);
+    QTest::newRow("taller than the room, pages not") << QSize(750, 900) << whole << room << QSize(750, 700);
+    QTest::newRow("pages taller than the room") << QSize(750, 900) << QSize(750, 800) << room << QSize(770, 700);
+    QTest::newRow("narrower than the pages") << QSize(600, 900) << QSize(750, 800) << room << QSize(620, 700);
+    QTest::newRow("bar's room already in it") << QSize(770, 900) << QSize(750, 800) << room << QSize(770, 700);
+    QTest::newRow("wider than the pages and bar") << QSize(900, 900) << QSize(750, 800) << room << QSize(900, 700);
+    QTest::newRow("bar's room cut by the screen") << QSize(990, 900) << QSize(990, 800) << room << QSize(1000, 700);
+    QTest::newRow("wider than the room, pages not") << QSize(1200, 500) << whole << room << QSize(1000, 500);
+    QTest::newRow("pages wider than the room") << QSize(1200, 500) << QSize(1100, 640) << room << QSize(1000, 520);
+    QTest::newRow("both cut") << QSize(1200, 900) << QSize(1100, 800) << room << QSize(1000, 700);
+}
+
+// A window cut by the screen gets a scroll bar's room the other way only where its pages then scroll, and only as
+// much as they need, so that a size stored with that room in it does not grow at each run.
+void TestCommandLineTab::scrollBarRoomOnlyWherePagesScroll()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, whole);
+    QFETCH(QSize, room);
+    QFETCH(QSize, given);
+    QCOMPARE(fitToRoom(wanted, whole, room, 20), given);
 }
 
 void TestCommandLineTab::passwordMaskedAndKept_data()

@@ -41,6 +41,7 @@ private slots:
     void failureRestoresAndExplains();
     void gameEndBringsTheWindowBack_data();
     void gameEndBringsTheWindowBack();
+    void windowBackWhenTheLastGameEnds();
     void failureShowsTheLogs_data();
     void failureShowsTheLogs();
     void lateFailureThroughWine();
@@ -171,6 +172,34 @@ void TestLaunchCommands::gameEndBringsTheWindowBack()
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
+// Two games launched from here: the first to end well leaves the window minimised for the other, the last brings it
+// back; a failure is told at once, whatever else runs.
+void TestLaunchCommands::windowBackWhenTheLastGameEnds()
+{
+    m_window->show();
+    action("LaunchVarnok")->trigger();
+    const Launcher::Ended first = m_launcher->onEnd;
+    action("LaunchVarnok")->trigger();
+    const Launcher::Ended second = m_launcher->onEnd;
+    action("LaunchVarnok")->trigger();
+    const Launcher::Ended third = m_launcher->onEnd;
+    QVERIFY(first && second && third);
+    first(0, false);
+    QVERIFY(m_window->isMinimized());
+    second(1, false);
+    QVERIFY(!m_window->isMinimized());
+    QCOMPARE(m_prompts->calls.size(), 1);
+    m_window->showMinimized();
+    third(0, false);
+    QVERIFY(!m_window->isMinimized());
+    // A launch that could not start is not waited for.
+    m_launcher->answers.append(QStringLiteral("no such file"));
+    action("LaunchVarnok")->trigger();
+    action("LaunchVarnok")->trigger();
+    m_launcher->onEnd(0, false);
+    QVERIFY(!m_window->isMinimized());
+}
+
 void TestLaunchCommands::failureShowsTheLogs_data()
 {
     QTest::addColumn<QString>("logOption");
@@ -277,8 +306,12 @@ void TestLaunchCommands::gameEndUnderAWindowManager()
         wm.terminate();
         wm.waitForFinished();
     });
+    // The stand-in game runs until the test has seen the window minimised and says so with a file, which a test
+    // that fails earlier leaves too; never longer than half a minute, so that nothing hangs.
     const QString game = m_folder + QStringLiteral("System/Varnok.exe");
-    makeStandIn(game, "sleep 1\n");
+    const QString seen = game + QStringLiteral(".go");
+    makeStandIn(game, "i=0\nwhile [ ! -e \"$0.go\" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n");
+    const auto release = qScopeGuard([&seen] { static_cast<void>(QFile(seen).open(QIODevice::WriteOnly)); });
 
     FakePrompts prompts;
     ProcessLauncher launcher;
@@ -291,6 +324,7 @@ void TestLaunchCommands::gameEndUnderAWindowManager()
     window.action(QStringLiteral("LaunchVarnok"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->isExposed(), 10000);
     QVERIFY(window.isMinimized());
+    writeBytes(seen, "");
     QTRY_VERIFY_WITH_TIMEOUT(standInRun(game).ran, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(window.windowHandle()->isExposed(), 10000);
     QVERIFY(!window.isMinimized());

@@ -6,6 +6,7 @@
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -818,6 +819,14 @@ void TestMainWindow::listsSpeakTheirNames()
     }
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
     QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    // Open, the list says it is expanded, and no longer once the popup closes.
+    QVERIFY(!face->state().expanded);
+    face->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY(face->state().expanded);
+    combo->hidePopup();
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QVERIFY(!face->state().expanded);
 }
 
 void TestMainWindow::tabsAndMenusForScreenReaders()

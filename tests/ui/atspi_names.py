@@ -3,7 +3,7 @@
 # What a screen reader gets from the running program over the accessibility bus, with values in the boxes: every
 # list is spoken by its own name, a labelled field's first "labelled by" is its own label, the page showing is the
 # selected tab; a list's popup shows its items with the one its text names focused; the warning about a blank in the
-# URL is a notification announced as it shows; Tab walks each page in reading order. Run inside a session bus with an
+# URL is a notification announced as it shows; Tab walks each page in reading order; an open list is expanded. Run inside a session bus with an
 # accessibility bus (see tests/CMakeLists.txt); the keyboard checks need openbox, as a desktop gives the window the
 # keyboard.
 import os, shutil, subprocess, sys, tempfile, time
@@ -27,30 +27,53 @@ def on_event(e):
         pass
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "focus:")
 context = GLib.MainContext.default()
-def pump(seconds):
+# Everything is waited for, never slept on: the suite runs on two loaded cores, where nothing takes a known time.
+DEADLINE = 20
+def pump_until(done, seconds=DEADLINE):
+    """Receives events until done() holds or the deadline passes; whether it holds."""
     end = time.time() + seconds
-    while time.time() < end:
+    while True:
         while context.iteration(False):
             pass
+        if done():
+            # Events that arrived while done() asked the program are handed out too.
+            while context.iteration(False):
+                pass
+            return True
+        if time.time() >= end:
+            return False
         time.sleep(0.02)
+def count(kind):
+    return len([e for e in events if e[0] == kind])
+
+def wm_ready():
+    # A running window manager names its window on the root window.
+    check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+    return "window id" in check.stdout
 
 wm = subprocess.Popen(["openbox", "--sm-disable"]) if shutil.which("openbox") else None
-if wm:
-    time.sleep(0.5)
+if wm and shutil.which("xprop") and not pump_until(wm_ready):
+    wm.terminate()
+    sys.exit("openbox did not start")
 proc = subprocess.Popen([program], env=env)
 failures = []
 try:
     app = None
-    for _ in range(100):
+    def app_found():
+        global app
         for a in pyatspi.Registry.getDesktop(0):
             if a is not None and a.name and "tolvo" in a.name.lower():
                 app = a
-        if app is not None and app.childCount:
-            break
-        pump(0.2)
-    if app is None:
+        return app is not None and app.childCount > 0
+    if not pump_until(app_found):
         sys.exit("the program did not show up on the accessibility bus")
-    pump(1)
+    frames = []
+    def frame_showing():
+        frames[:] = [c for c in app if c is not None and c.getRoleName() == "frame"]
+        return bool(frames) and frames[0].getState().contains(pyatspi.STATE_SHOWING)
+    if not pump_until(frame_showing):
+        sys.exit("the program's window did not show")
+    frame = frames[0]
 
     nodes = []
     def walk(node):
@@ -102,17 +125,25 @@ try:
     if selected != ["Command Line"]:
         failures.append("selected tabs: %r" % selected)
 
-    # The warning about a blank in the URL: a notification, announced as it comes to show.
-    level = one("text", "levelname")
-    if level is not None:
+    # The warning about a blank in the URL: a notification, announced as it comes to show and when it comes to be
+    # about another field, not at each key typed into the value it quotes. Each step waits for its event; the warning
+    # going away closes the row, so that an announcement too many would have arrived by then.
+    level, name = one("text", "levelname"), one("text", "?name")
+    notices = lambda: [e for e in events if e[0] == "object:state-changed:showing" and e[3] == "notification"]
+    if level is not None and name is not None:
         del events[:]
         level.queryEditableText().setTextContents("DM Deck")
-        pump(1)
-        shown = [e for e in events if e[0] == "object:state-changed:showing" and e[1] == 1 and e[3] == "notification"]
-        if len(shown) != 1 or "first blank" not in shown[0][2]:
-            failures.append("warning shown as %r" % [e for e in events if e[0].endswith("showing")])
-        level.queryEditableText().setTextContents("DM-Deck")
-        pump(0.5)
+        pump_until(lambda: notices())
+        level.queryEditableText().setTextContents("DMX Deck")  # the quoted value changes, the field does not
+        name.queryEditableText().setTextContents("Ann Lee")
+        level.queryEditableText().setTextContents("DM-Deck")  # now about the name
+        pump_until(lambda: len(notices()) >= 2)
+        name.queryEditableText().setTextContents("Ann")
+        if not pump_until(lambda: [e for e in notices() if e[1] == 0]):
+            failures.append("the warning did not go away: %r" % notices())
+        shown = [e[2] for e in notices() if e[1] == 1]
+        if len(shown) != 2 or "first blank" not in shown[0] or "name as 'Ann'" not in shown[1]:
+            failures.append("warning announced as %r" % notices())
 
     # Each page's Tab stops as the bus tells the focus: the "?" buttons and the scroll areas are none of them.
     switches = ["-profile", "-nosound", "-nodsound", "-noddraw", "-nohard", "-log", "-firstrun", "-nologwin",
@@ -129,24 +160,33 @@ try:
              ("Favorites", None, 36), ("DMMaps", None, 33)]
     tabs = {n.name: n for n in nodes if n.getRoleName() == "page tab"}
     tab_list = [n for n in nodes if n.getRoleName() == "page tab list"]
-    for page, expected, count in pages if wm else []:
+    # The window manager gives the window the keyboard.
+    wm_keys = bool(wm)
+    if wm and not pump_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)):
+        failures.append("the window never became active")
+        wm_keys = False
+    for page, expected, stops_count in pages if wm_keys else []:
         tab = tabs.get(page)
         if tab is None or not tab_list:
             failures.append("no tab %r" % page)
             continue
         tab.queryAction().doAction(0)
         tab_list[0].queryComponent().grabFocus()
-        pump(0.5)
+        if not pump_until(lambda: tab.getState().contains(pyatspi.STATE_SELECTED) and
+                          tab_list[0].getState().contains(pyatspi.STATE_FOCUSED)):
+            failures.append("%s: the tab row did not take the focus" % page)
+            continue
         del events[:]
-        for _ in range(count + 1):
+        for i in range(stops_count + 1):
             pyatspi.Registry.generateKeyboardEvent(0xff09, None, pyatspi.KEY_SYM)  # Tab
-            pump(0.1)
-        pump(0.5)
+            if not pump_until(lambda: count("focus:") > i):
+                failures.append("%s: Tab %d moved no focus" % (page, i + 1))
+                break
         stops = [(e[2], e[3]) for e in events if e[0] == "focus:"]
         names = [name for name, role in stops]
         if expected is not None and names != expected + [""]:
             failures.append("%s: Tab goes %r" % (page, names))
-        if len(stops) != count + 1 or stops[-1][1] != "page tab list":
+        if len(stops) != stops_count + 1 or stops[-1][1] != "page tab list":
             failures.append("%s: %d stops, then %r" % (page, len(stops), stops[-1:]))
         for name, role in stops[:-1]:
             if not name or name.startswith("Help: ") or role in ("scroll pane", "filler", "panel"):
@@ -159,7 +199,7 @@ try:
         del events[:]
         action = game.queryAction()
         action.doAction([action.getName(i) for i in range(action.nActions)].index("ShowMenu"))
-        pump(1.5)
+        pump_until(lambda: [e for e in events if e[0] == "focus:" and e[3] == "list item"])
         lists = [c for c in game if c is not None and c.getRoleName() == "list"]
         items = [(c.name, c.getIndexInParent(), c.getState().contains(pyatspi.STATE_FOCUSED)) for c in lists[0]] \
             if lists else []
@@ -171,6 +211,15 @@ try:
         focus = [(e[2], e[3]) for e in events if e[0] == "focus:"]
         if focus[-1:] != [("VarnokI.TeamGame", "list item")]:
             failures.append("the focus after opening ?game went to %r" % focus)
+        # Open, the list is expanded; closed with Escape, it is no longer. (The program also sends the change as it
+        # happens, but Qt 6.4's bridge does not pass "expanded" changes on to the bus, so only the state is asked.)
+        expanded = lambda: game.getState().contains(pyatspi.STATE_EXPANDED)
+        if not pump_until(expanded):
+            failures.append("?game open but not expanded")
+        if wm_keys:
+            pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)  # Escape
+            if not pump_until(lambda: not expanded()):
+                failures.append("?game closed but still expanded")
 finally:
     proc.terminate()
     proc.wait()
