@@ -7,6 +7,7 @@
 #include "app/Launcher.h"
 #include "app/PlayerPassword.h"
 #include "app/Runner.h"
+#include "host/Host.h"
 #include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "options/CommandLine.h"
@@ -26,7 +27,7 @@ enum Status { Done = 0, Refused = 1, BadUsage = 2 };
 
 void print(FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    writeUserText(stream, text);
 }
 
 int fail(Status status, const QString& why)
@@ -297,10 +298,7 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     const QCommandLineOption execOption(
         QStringLiteral("exec"),
         QStringLiteral("As --launch, but Tolvo becomes the game (same process), for a service manager to supervise."));
-    const QCommandLineOption printLaunchOption(
-        QStringLiteral("print-launch"),
-        QStringLiteral("Print the whole command a launch runs (folder, variables, wrapper, wine), quoted for the "
-                       "shell."));
+    const QCommandLineOption printLaunchOption(QStringLiteral("print-launch"), printLaunchHelp());
     const QCommandLineOption setOption(
         QStringLiteral("set"),
         QStringLiteral("Store an option as the window does, before anything else is done; repeatable. Check boxes "
@@ -317,8 +315,10 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         QStringLiteral("NAME"));
     const QCommandLineOption listProfilesOption(QStringLiteral("list-profiles"),
                                                 QStringLiteral("Print the names of the profiles, one a line."));
-    parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption, execOption, setOption,
-                       profileOption, saveProfileOption, listProfilesOption});
+    parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption});
+    if (offersExec())
+        parser.addOption(execOption);
+    parser.addOptions({setOption, profileOption, saveProfileOption, listProfilesOption});
 
     if (!parser.parse(arguments))
         return badUsage(parser.errorText());
@@ -334,7 +334,7 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         return badUsage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(showPasswordOption) && !parser.isSet(printOption) && !parser.isSet(printLaunchOption))
         return badUsage(QStringLiteral("--show-password goes with --print-command-line or --print-launch"));
-    if (parser.isSet(launchOption) && parser.isSet(execOption))
+    if (parser.isSet(launchOption) && offersExec() && parser.isSet(execOption))
         return badUsage(QStringLiteral("--launch and --exec exclude each other"));
 
     if (parser.isSet(profileOption) && parser.isSet(saveProfileOption))
@@ -376,7 +376,7 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     }
     if (parser.isSet(launchOption))
         return launchGame(store, secrets, Start::Detached);
-    if (parser.isSet(execOption))
+    if (offersExec() && parser.isSet(execOption))
         return launchGame(store, secrets, Start::Exec);
     return Done;
 }

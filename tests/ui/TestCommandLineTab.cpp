@@ -613,10 +613,13 @@ void TestCommandLineTab::windowRemembered()
     QVERIFY(m_window->action(QStringLiteral("OpenINI"))->isEnabled());
     QCOMPARE(edit("OpenINIFile")->text(), fileThere ? hostPath(settings) : QString());
     QVERIFY(m_prompts->calls.isEmpty()); // a file that is gone is forgotten quietly
-#ifdef Q_OS_WIN
-    QSKIP("the Windows build's offscreen screen gives this window a larger least size (not yet looked into)");
-#endif
-    QCOMPARE(m_window->size(), QSize(400, 300));
+    QVERIFY2(m_window->size() == QSize(400, 300), qPrintable(QStringLiteral("%1x%2, least %3x%4, hint %5x%6")
+                                                                 .arg(m_window->width())
+                                                                 .arg(m_window->height())
+                                                                 .arg(m_window->minimumWidth())
+                                                                 .arg(m_window->minimumHeight())
+                                                                 .arg(m_window->minimumSizeHint().width())
+                                                                 .arg(m_window->minimumSizeHint().height())));
     if (onScreen)
         QCOMPARE(m_window->pos(), place);
     else
@@ -995,14 +998,12 @@ void TestCommandLineTab::printedLineMatchesWindow_data()
 void TestCommandLineTab::printedLineMatchesWindow()
 {
     QFETCH(QByteArray, stored);
-#ifdef Q_OS_WIN
-    if (stored.contains("password="))
-        QSKIP("the program moves the password into the Windows credential store, the window here into a fake one");
-#endif
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + stored);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // the password stays in the file, as in the window here
+    // The password stays in the file, as in the window here: no session bus, no credential store.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("TOLVO_TEST_NO_CREDENTIAL_STORE"), QStringLiteral("1"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TOLVO_EXECUTABLE), {QStringLiteral("--print-command-line")});
     QVERIFY(program.waitForFinished(30000));
