@@ -603,9 +603,16 @@ void TestCommandLineTab::windowRemembered()
         QVERIFY(QFile::remove(settings));
     const QRect screen = m_window->screen()->availableGeometry();
     const QPoint place = onScreen ? screen.topLeft() + QPoint(40, 30) : QPoint(-5000, -5000);
-    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300\nLastPage=3\nOpenedINIFile=%3\n")
+    // Sizes above the window's least size, which follows the scale at which every caption fits: the fonts decide
+    // it (under Wine's offscreen screen the captions measure wider, and the least size is 528 x 440).
+    const QSize least = m_window->minimumSize().expandedTo(QSize(360, 270));
+    const QSize size = least + QSize(40, 30);
+    const QSize resized = least + QSize(60, 40);
+    startInGame(QStringLiteral("WindowPlace=%1,%2,%3,%4\nLastPage=3\nOpenedINIFile=%5\n")
                     .arg(place.x())
                     .arg(place.y())
+                    .arg(size.width())
+                    .arg(size.height())
                     .arg(settings)
                     .toUtf8());
     QCOMPARE(m_window->tabs()->currentIndex(), 3);
@@ -613,13 +620,7 @@ void TestCommandLineTab::windowRemembered()
     QVERIFY(m_window->action(QStringLiteral("OpenINI"))->isEnabled());
     QCOMPARE(edit("OpenINIFile")->text(), fileThere ? hostPath(settings) : QString());
     QVERIFY(m_prompts->calls.isEmpty()); // a file that is gone is forgotten quietly
-    QVERIFY2(m_window->size() == QSize(400, 300), qPrintable(QStringLiteral("%1x%2, least %3x%4, hint %5x%6")
-                                                                 .arg(m_window->width())
-                                                                 .arg(m_window->height())
-                                                                 .arg(m_window->minimumWidth())
-                                                                 .arg(m_window->minimumHeight())
-                                                                 .arg(m_window->minimumSizeHint().width())
-                                                                 .arg(m_window->minimumSizeHint().height())));
+    QCOMPARE(m_window->size(), size);
     if (onScreen)
         QCOMPARE(m_window->pos(), place);
     else
@@ -628,14 +629,14 @@ void TestCommandLineTab::windowRemembered()
     // Closing keeps where the window is and what it shows.
     m_window->show();
     m_window->tabs()->setCurrentIndex(2);
-    m_window->resize(420, 310);
+    m_window->resize(resized);
     QVERIFY(m_window->close());
     QCOMPARE(pref("LastPage"), QStringLiteral("2"));
-    QCOMPARE(pref("OpenedINIFile"), fileThere ? settings : QString());
+    QCOMPARE(pref("OpenedINIFile"), fileThere ? hostPath(settings) : QString());
     const QStringList stored = pref("WindowPlace").split(u',');
     QCOMPARE(stored.size(), 4);
-    QCOMPARE(stored[2], QStringLiteral("420"));
-    QCOMPARE(stored[3], QStringLiteral("310"));
+    QCOMPARE(stored[2], QString::number(resized.width()));
+    QCOMPARE(stored[3], QString::number(resized.height()));
 }
 
 void TestCommandLineTab::passwordMaskedAndKept_data()

@@ -14,7 +14,9 @@ setup=$(realpath "${2:?usage: installer-round-trip.sh BUILD SETUP.EXE}")
 . "$build/windows-test-config.sh"
 
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installers; no menu entries of the host desktop for the shortcuts that the installer and the
+# tests make.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY WINEPATH
 failures=0
