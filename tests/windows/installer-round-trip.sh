@@ -71,6 +71,8 @@ for mode in CurrentUser AllUsers; do
     check "the installed tolvo.com --version prints \"$version\"" grep -q '^Tolvo [0-9]' <<<"$version"
     timeout 120 wine "$location\\bin\\tolvo.com" --set=name=Ann --set=password=secret >/dev/null 2>&1
     check "settings were stored" test -d "$user_dir/AppData/Roaming/Tolvo"
+    timeout 120 wineserver -w # the server writes the registry, where Wine keeps the credentials, as it ends
+    check "the password went to the credential store" grep -qi 'Tolvo/password' "$WINEPREFIX/user.reg"
 
     timeout 300 wine "$location\\Uninstall.exe" /S "/$mode" /RemoveSettings >"$build/uninstaller-$mode.log" 2>&1
     # The uninstaller copies itself away and runs from there: wait for every program of the prefix.
