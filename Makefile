@@ -89,8 +89,10 @@ windows-build: windows-deps $(WINDOWS_BUILD)/build.ninja
 windows: windows-build
 	cd $(WINDOWS_BUILD) && cpack -C RelWithDebInfo
 
-windows-test: windows-build
+# The suites under Wine, then the installer's round trip in clean prefixes (install, run, uninstall, nothing left).
+windows-test: windows
 	tests/windows/run-tests.sh $(WINDOWS_BUILD)
+	tests/windows/installer-round-trip.sh $(WINDOWS_BUILD) "$$(ls -t $(WINDOWS_BUILD)/tolvo-*-setup.exe | head -1)"
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)

@@ -4,6 +4,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS tolvo tolvo-ini RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+    install(TARGETS tolvo-console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
     set(TOLVO_DESKTOP_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TOLVO_APP_ID}.desktop)
@@ -88,13 +91,14 @@ if(WIN32)
     set(CPACK_GENERATOR ZIP NSIS)
     set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY ${TOLVO_TITLE})
-    set(CPACK_PACKAGE_EXECUTABLES tolvo ${TOLVO_TITLE})
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${TOLVO_TITLE})
     set(CPACK_NSIS_DISPLAY_NAME "${TOLVO_TITLE} ${PROJECT_VERSION}")
     set(CPACK_NSIS_PACKAGE_NAME ${TOLVO_TITLE})
-    set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\tolvo.exe")
     set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
+    # Our own installer script (packaging/windows/NSIS.template.in): 64-bit, per user or per machine, the
+    # program's icon on the installer, its shortcuts and its Apps & features entry.
+    set(CPACK_TOLVO_ICON ${CMAKE_CURRENT_LIST_DIR}/windows/tolvo.ico)
+    list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
     set(CPACK_STRIP_FILES OFF) # the cross strip is not the one CPack would call
 else()
     set(CPACK_GENERATOR DEB)

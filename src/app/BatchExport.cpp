@@ -4,6 +4,7 @@
 #include "app/Runner.h"
 #include "ini/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -53,8 +54,23 @@ QString batchCommandLine(const LaunchPlan& plan)
 
 QByteArray launcherFileContent(const LaunchPlan& plan)
 {
-    if (plan.host == Host::Windows)
-        return batchCommandLine(plan).toLocal8Bit() + "\r\n";
+    if (plan.host == Host::Windows) {
+        // cmd reads each line of a batch file in the console's current code page, which is not the ANSI one: the
+        // file sets it to the OEM code page it is written in, so that every name reaches the game as Launch passes
+        // it, then gives the console its own code page back, and with it the game's exit status. @echo off keeps the
+        // line, password and all, off the screen. writeLauncherFile refuses a line that the code page cannot hold.
+        const QByteArray codePage = QByteArray::number(batchCodePage());
+        QByteArray batch = "@echo off\r\n"
+                           "setlocal\r\n"
+                           "for /f \"tokens=2 delims=:.\" %%c in ('chcp') do set \"tolvo_codepage=%%c\"\r\n"
+                           "chcp " +
+                           codePage + " >nul 2>nul\r\n";
+        batch += encodeForBatch(batchCommandLine(plan)).value_or(QByteArray()) + "\r\n";
+        batch += "set \"tolvo_status=%errorlevel%\"\r\n"
+                 "if defined tolvo_codepage chcp %tolvo_codepage% >nul 2>nul\r\n"
+                 "exit /b %tolvo_status%\r\n";
+        return batch;
+    }
     // The game names its files relative to its System folder, so it must not run anywhere else.
     QString script = QStringLiteral("#!/bin/sh\n");
     if (!plan.workingDirectory.isEmpty())
@@ -71,6 +87,14 @@ std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& 
 {
     if (!plan.runnerProblem.isEmpty())
         return runnerProblemText(plan);
+    QString missing;
+    if (plan.host == Host::Windows && !encodeForBatch(batchCommandLine(plan), &missing)) {
+        return QCoreApplication::translate("tolvo",
+                                           "cmd reads a .bat file in code page %1, which has no \"%2\"; Launch starts "
+                                           "the game with them, or change the folder or option that holds them")
+            .arg(batchCodePage())
+            .arg(missing);
+    }
     QString error;
     if (!writeFileAtomically(path, launcherFileContent(plan), &error,
                              holdsSecret ? NewFileAccess::Secret : NewFileAccess::Default))

@@ -20,11 +20,12 @@ void prepare(QProcess& process, const LaunchPlan& plan, const QString& log)
             environment.insert(key, value);
         process.setProcessEnvironment(environment);
     }
-    // Both channels append to one file, so that their lines interleave as the game wrote them; a file outlives
-    // this program, where a pipe would break the game's next write.
+    // Both channels write through one handle of the file, so that their lines interleave as the game wrote them (on
+    // Windows, two handles opened for appending each keep their own place and overwrite each other); a file
+    // outlives this program, where a pipe would break the game's next write.
     if (!log.isEmpty()) {
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.setStandardOutputFile(log, QIODevice::Append);
-        process.setStandardErrorFile(log, QIODevice::Append);
     }
 #ifdef Q_OS_WIN
     if (plan.host == Host::Windows) {

@@ -4,6 +4,22 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+// The shortcut that starts a profile's game, "tolvo --profile NAME --launch", in the host's own form: a desktop entry
+// for the freedesktop menus (ProfileShortcutUnix.cpp), a .lnk in the Start menu on Windows (ProfileShortcutWin.cpp).
+// Whether this host makes them (not on macOS, where the command serves a shortcut made by hand).
+bool hostMakesProfileShortcuts();
+// Where the shortcut of profile `name` lies.
+QString profileShortcutPath(const QString& name);
+// Writes it (replacing one there), starting `program`; nothing on success, else the reason.
+std::optional<QString> writeProfileShortcut(const QString& name, const QString& program);
+// The program a shortcut starts: this very one, or "tolvo" where PATH finds it (a desktop entry); on Windows the
+// window program's full path, so that a shortcut opens no console.
+QString profileShortcutProgram();
+// Where the user finds the shortcut, for the message after it was made: "the desktop's menu", "the Start menu".
+QString profileShortcutPlace();
+
 // A desktop entry that starts a profile's game from the desktop's menu: "tolvo --profile NAME --launch".
 
 // The folder of the user's desktop entries: $XDG_DATA_HOME/applications, else ~/.local/share/applications.

@@ -7,6 +7,7 @@
 #include "app/Launcher.h"
 #include "app/PlayerPassword.h"
 #include "app/Runner.h"
+#include "host/Host.h"
 #include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "options/CommandLine.h"
@@ -26,7 +27,7 @@ enum Status { Done = 0, Refused = 1, BadUsage = 2 };
 
 void print(FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    writeUserText(stream, text);
 }
 
 int fail(Status status, const QString& why)
@@ -236,7 +237,8 @@ QString contradiction(const QCommandLineParser& parser)
 {
     const QStringList prints = {QStringLiteral("print-launch"), QStringLiteral("print-command-line")};
     for (const QString& start : {QStringLiteral("launch"), QStringLiteral("exec")}) {
-        if (!parser.isSet(start))
+        // Without --exec on this host the parser never defined it; asking for it would only warn.
+        if ((start == u"exec" && !offersExec()) || !parser.isSet(start))
             continue;
         for (const QString& print : prints) {
             if (parser.isSet(print))
@@ -359,10 +361,7 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     const QCommandLineOption execOption(
         QStringLiteral("exec"),
         QStringLiteral("As --launch, but Tolvo becomes the game (same process), for a service manager to supervise."));
-    const QCommandLineOption printLaunchOption(
-        QStringLiteral("print-launch"),
-        QStringLiteral("Print the whole command a launch runs (folder, variables, wrapper, wine), quoted for the "
-                       "shell."));
+    const QCommandLineOption printLaunchOption(QStringLiteral("print-launch"), printLaunchHelp());
     const QCommandLineOption setOption(
         QStringLiteral("set"),
         QStringLiteral("Store an option as the window does, before anything else is done; repeatable. Check boxes "
@@ -379,8 +378,10 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         QStringLiteral("NAME"));
     const QCommandLineOption listProfilesOption(QStringLiteral("list-profiles"),
                                                 QStringLiteral("Print the names of the profiles, one a line."));
-    parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption, execOption, setOption,
-                       profileOption, saveProfileOption, listProfilesOption, withoutPasswordOption});
+    parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption});
+    if (offersExec())
+        parser.addOption(execOption);
+    parser.addOptions({setOption, profileOption, saveProfileOption, listProfilesOption, withoutPasswordOption});
 
     if (!parser.parse(arguments))
         return badUsage(parser.errorText());
@@ -396,9 +397,10 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         return badUsage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(showPasswordOption) && !parser.isSet(printOption) && !parser.isSet(printLaunchOption))
         return badUsage(QStringLiteral("--show-password goes with --print-command-line or --print-launch"));
-    if (parser.isSet(withoutPasswordOption) && !parser.isSet(launchOption) && !parser.isSet(execOption))
+    if (parser.isSet(withoutPasswordOption) && !parser.isSet(launchOption) &&
+        !(offersExec() && parser.isSet(execOption)))
         return badUsage(QStringLiteral("--go-on-without-password goes with --launch or --exec"));
-    if (parser.isSet(launchOption) && parser.isSet(execOption))
+    if (parser.isSet(launchOption) && offersExec() && parser.isSet(execOption))
         return badUsage(QStringLiteral("--launch and --exec exclude each other"));
     if (const QString why = contradiction(parser); !why.isEmpty())
         return badUsage(why);
@@ -442,7 +444,7 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
     }
     if (parser.isSet(launchOption))
         return launchGame(store, secrets, Start::Detached, parser.isSet(withoutPasswordOption));
-    if (parser.isSet(execOption))
+    if (offersExec() && parser.isSet(execOption))
         return launchGame(store, secrets, Start::Exec, parser.isSet(withoutPasswordOption));
     return Done;
 }

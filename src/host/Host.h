@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdio>
+#include <optional>
+
 // How the host starts a program and which file a launcher script must be: Windows passes a command line as it
 // stands and runs .bat files; elsewhere a program gets a list of words, Windows executables run through wine, and
 // the script is a shell script.
@@ -29,3 +32,22 @@ QString launcherFilePattern();
 
 // A path as the host's user reads and types it: backslashes on Windows, unchanged elsewhere.
 QString hostPath(const QString& path);
+
+// A saved .bat is read by cmd line by line in the console's code page, which starts as the OEM one (437 or 850, not
+// the ANSI one), and Wine's cmd reads it in the OEM code page whatever the console says. So the file is written in the
+// OEM code page and sets the console to it. On Windows the system's OEM code page; elsewhere, where a .bat is made
+// only by tests, 437.
+int batchCodePage();
+// `text` in that code page; nothing when it holds characters that the code page lacks, which `missing` then lists.
+std::optional<QByteArray> encodeForBatch(const QString& text, QString* missing = nullptr);
+
+// Text for the user on standard output or error (`stream` is stdout or stderr). On Windows a console gets it as
+// Unicode, so that no name turns into a look-alike of another, a file or pipe as UTF-8, and an error of a window
+// program with nowhere to print (started from a shortcut) is shown in a message box. Elsewhere it goes out in UTF-8.
+void writeUserText(FILE* stream, const QString& text);
+
+// Words of the program's own --help and messages that differ per platform.
+// How --print-launch prints the command: for the shell elsewhere, as the .bat line on Windows.
+QString printLaunchHelp();
+// Whether the program offers --exec (becoming the game, for a service manager): not on Windows, which cannot.
+bool offersExec();

@@ -56,7 +56,10 @@ int main(int argc, char* argv[])
     prefs.close();
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // the password stays in the throwaway preference file
+    qputenv("APPDATA", QDir::toNativeSeparators(home.filePath(QStringLiteral(".config"))).toUtf8()); // on Windows
+    // The password stays in the throwaway preference file: no session bus, no credential store.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("TOLVO_TEST_NO_CREDENTIAL_STORE", "1");
 
     QApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -48,7 +48,9 @@ bool secretServiceRuns()
     }
     return false;
 #else
-    return true; // the Windows credential store and the macOS keychain are always there
+    // The Windows credential store and the macOS keychain are always there. A test takes it away from the program it
+    // starts, as it unsets the session bus elsewhere, to see the password kept in the file instead.
+    return qEnvironmentVariableIsEmpty("TOLVO_TEST_NO_CREDENTIAL_STORE");
 #endif
 }
 

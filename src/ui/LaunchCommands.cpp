@@ -190,7 +190,8 @@ void LaunchCommands::reportFailure(const FailedRun& run, int status, bool crashe
     const QString program = run.throughWine ? QStringLiteral("%1 (run through wine)").arg(run.program) : run.program;
     QString text = crashed ? QStringLiteral("Varnok crashed: %1.").arg(program)
                            : QStringLiteral("Varnok ended with status %1: %2.").arg(status).arg(program);
-    text += quotedLines(launchLogPath(), QStringLiteral("what the game and wine printed"));
+    text += quotedLines(launchLogPath(), run.throughWine ? QStringLiteral("what the game and wine printed")
+                                                         : QStringLiteral("what the game printed"));
     // The game's own log only when this run wrote it: an older one would mislead.
     if (run.gameLogChanged)
         text += quotedLines(run.gameLog, QStringLiteral("the game's log"));

@@ -55,13 +55,8 @@ ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& op
     add("RenameProfile", tr("&Rename Profile\u2026"), [this] { renameActive(); });
     add("DeleteProfile", tr("&Delete Profile"), [this] { deleteActive(); });
     QAction* shortcut = add("ProfileShortcut", tr("&Create Shortcut\u2026"), [this] { createShortcut(); });
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    // Desktop entries are the freedesktop menus' own; elsewhere "tolvo --profile NAME --launch" serves a shortcut
-    // made by hand.
-    shortcut->setVisible(false);
-#else
-    Q_UNUSED(shortcut);
-#endif
+    // Where the host has no menu of its own for them, "tolvo --profile NAME --launch" serves a shortcut made by hand.
+    shortcut->setVisible(hostMakesProfileShortcuts());
     // The commands come first, each with a letter of its own: the menu opens on "Save as Profile…", so that a quick
     // Enter never switches the profile in use.
     m_listStart = m_menu->addSeparator();
@@ -337,44 +332,38 @@ bool ProfileCommands::deleteActive()
 
 QString ProfileCommands::shortcutProgram()
 {
-    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    const QString found = QStandardPaths::findExecutable(QStringLiteral("tolvo"));
-    if (!found.isEmpty() && QFileInfo(found).canonicalFilePath() == self)
-        return QStringLiteral("tolvo");
-    return self;
+    return profileShortcutProgram();
 }
 
 std::optional<QString> ProfileCommands::createShortcut()
 {
     if (!m_active)
         return std::nullopt;
-    const QString folder = userApplicationsFolder();
-    const QString path = folder + u'/' + profileShortcutFileName(m_active->name);
-    QString error;
-    if (!QDir().mkpath(folder) ||
-        !writeFileAtomically(path, profileDesktopEntry(m_active->name, shortcutProgram()), &error)) {
-        m_prompts.critical(tr("The shortcut was not written: %1").arg(error.isEmpty() ? folder : error));
+    const QString path = profileShortcutPath(m_active->name);
+    if (const std::optional<QString> error = writeProfileShortcut(m_active->name, shortcutProgram())) {
+        m_prompts.critical(tr("The shortcut was not written: %1").arg(*error));
         return std::nullopt;
     }
-    m_prompts.information(tr("The desktop's menu now starts Varnok with the profile \"%1\":\n%2")
-                              .arg(m_active->name, QDir::toNativeSeparators(path)));
+    m_prompts.information(tr("%1 now starts Varnok with the profile \"%2\":\n%3")
+                              .arg(profileShortcutPlace(), m_active->name, QDir::toNativeSeparators(path)));
     return path;
 }
 
 void ProfileCommands::moveShortcut(const QString& from, const std::optional<QString>& to)
 {
     // A shortcut made for the profile follows it: renamed with it, removed with it.
-    const QString folder = userApplicationsFolder();
-    const QString old = folder + u'/' + profileShortcutFileName(from);
+    const QString old = profileShortcutPath(from);
     if (!QFileInfo::exists(old))
         return;
-    QString error;
-    if (to && !writeFileAtomically(folder + u'/' + profileShortcutFileName(*to),
-                                   profileDesktopEntry(*to, shortcutProgram()), &error)) {
-        m_prompts.critical(tr("The shortcut of the profile was not renamed: %1\nIt still starts the profile by its "
-                              "old name: %2")
-                               .arg(error, QDir::toNativeSeparators(old)));
-        return;
+    if (to) {
+        if (const std::optional<QString> error = writeProfileShortcut(*to, shortcutProgram())) {
+            m_prompts.critical(tr("The shortcut of the profile was not renamed: %1\nIt still starts the profile by its "
+                                  "old name: %2")
+                                   .arg(*error, QDir::toNativeSeparators(old)));
+            return;
+        }
+        if (profileShortcutPath(*to) == old)
+            return;
     }
     if (!QFile::remove(old))
         m_prompts.critical(

@@ -80,6 +80,7 @@ private slots:
     void windowsPlanKeepsTheRest();
     void batchLine_data();
     void batchLine();
+    void batchRefusesWhatItsCodePageLacks();
     void shellScript();
     void launchStartsTheGame_data();
     void launchStartsTheGame();
@@ -104,6 +105,11 @@ private slots:
 
 private:
     void useWindowsGame();
+#ifdef Q_OS_WIN
+    // The mingw stand-in as the game, doing `behaviour` (see RecordingGame.cpp) after it has recorded its words.
+    void useStandIn(const QByteArray& behaviour = {});
+    QStringList standInWords();
+#endif
     // A Windows game in its own Wine prefix, as wine installs it: PREFIX/drive_c/Varnok/. Returns the game folder.
     QString gameInPrefix();
 
@@ -112,6 +118,7 @@ private:
     QString m_game;
     QString m_bin; // holds the stand-in wine, put first on PATH
     QByteArray m_path;
+    QByteArray m_localAppData;
     QString m_cwd;
 };
 
@@ -130,6 +137,10 @@ void TestLaunch::init()
     m_cwd = QDir::currentPath();
     qputenv("PATH", QFile::encodeName(m_bin) + ':' + m_path);
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
+#ifdef Q_OS_WIN
+    m_localAppData = qgetenv("LOCALAPPDATA");
+    qputenv("LOCALAPPDATA", QFile::encodeName(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("state")))));
+#endif
     qunsetenv("WINEPREFIX");
 }
 
@@ -138,6 +149,9 @@ void TestLaunch::cleanup()
     qputenv("PATH", m_path);
     QDir::setCurrent(m_cwd);
     qunsetenv("XDG_STATE_HOME");
+#ifdef Q_OS_WIN
+    qputenv("LOCALAPPDATA", m_localAppData);
+#endif
     qunsetenv("WINEPREFIX");
     m_dir.reset();
 }
@@ -158,6 +172,29 @@ void TestLaunch::useWindowsGame()
     QFile::remove(m_game);
     writeBytes(m_game, QByteArray("MZ\x90\0\3\0\0\0", 8));
 }
+
+#ifdef Q_OS_WIN
+void TestLaunch::useStandIn(const QByteArray& behaviour)
+{
+    QFile::remove(m_game);
+    QVERIFY(QFile::copy(QStringLiteral(TOLVO_RECORDING_GAME), m_game));
+    const QString steps = m_folder + QStringLiteral("System/behaviour.txt");
+    QFile::remove(steps);
+    if (!behaviour.isEmpty())
+        writeBytes(steps, behaviour);
+    QFile::remove(m_folder + QStringLiteral("System/record.txt"));
+}
+
+QStringList TestLaunch::standInWords()
+{
+    const QString record = m_folder + QStringLiteral("System/record.txt");
+    if (!QFileInfo::exists(record))
+        return {};
+    QStringList lines = QString::fromUtf8(readBytes(record)).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeFirst(); // the folder it ran in
+    return lines;
+}
+#endif
 
 void TestLaunch::unixPlanSplitsAtBlanks()
 {
@@ -205,18 +242,22 @@ void TestLaunch::batchLine_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("nothing set") << QStringLiteral("C:\\Varnok\\") << QString()
-                                 << QByteArray(
-                                        "cd /d \"C:\\Varnok\\System\" && \"C:\\Varnok\\System\\Varnok.exe\"  \r\n");
+                                 << QByteArray("cd /d \"C:\\Varnok\\System\" && \"C:\\Varnok\\System\\Varnok.exe\"  ");
     QTest::newRow("folder with blanks, cmd characters")
         << QStringLiteral("C:\\My Games\\") << QStringLiteral("a&b%c^d|e<f>g")
         << QByteArray("cd /d \"C:\\My Games\\System\" && \"C:\\My Games\\System\\Varnok.exe\" "
-                      "?password=a^&b%%c^^d^|e^<f^>g \r\n");
+                      "?password=a^&b%%c^^d^|e^<f^>g ");
     QTest::newRow("quoted stretch")
         << QStringLiteral("C:\\V\\") << QStringLiteral("\"x&y\"&z%")
-        << QByteArray("cd /d \"C:\\V\\System\" && \"C:\\V\\System\\Varnok.exe\" ?password=\"x&y\"^&z%% \r\n");
+        << QByteArray("cd /d \"C:\\V\\System\" && \"C:\\V\\System\\Varnok.exe\" ?password=\"x&y\"^&z%% ");
     QTest::newRow("cmd characters in the folder")
         << QStringLiteral("C:\\R&D 100%\\") << QString()
-        << QByteArray("cd /d \"C:\\R&D 100%%\\System\" && \"C:\\R&D 100%%\\System\\Varnok.exe\"  \r\n");
+        << QByteArray("cd /d \"C:\\R&D 100%%\\System\" && \"C:\\R&D 100%%\\System\\Varnok.exe\"  ");
+    // In the console's OEM code page (437 here and under Wine, 850 on many Windows machines: the same bytes for these).
+    QTest::newRow("letters of the OEM code page")
+        << QStringLiteral("C:\\Varn\u00f6k \u00dcn\u00ef\\") << QStringLiteral("Zo\u00eb")
+        << QByteArray("cd /d \"C:\\Varn\x94k \x9an\x8b\\System\" && \"C:\\Varn\x94k \x9an\x8b\\System\\Varnok.exe\" "
+                      "?password=Zo\x89 ");
 }
 
 void TestLaunch::batchLine()
@@ -227,7 +268,37 @@ void TestLaunch::batchLine()
     LaunchOptions options;
     options.setText(QStringLiteral("password"), password);
     const LaunchPlan plan = planLaunch(composeCommandLine(options, folder, u'\\'), folder, Host::Windows);
-    QCOMPARE(launcherFileContent(plan), expected);
+    if (batchCodePage() != 437 && batchCodePage() != 850)
+        QSKIP("the expected bytes are those of code pages 437 and 850");
+    // Nothing echoed (the password would show), the console set to the file's code page for the game's line and back
+    // after it, the game's exit status kept.
+    QCOMPARE(
+        launcherFileContent(plan),
+        "@echo off\r\nsetlocal\r\nfor /f \"tokens=2 delims=:.\" %%c in ('chcp') do set \"tolvo_codepage=%%c\"\r\n"
+        "chcp " +
+            QByteArray::number(batchCodePage()) + " >nul 2>nul\r\n" + expected +
+            "\r\nset \"tolvo_status=%errorlevel%\"\r\nif defined tolvo_codepage chcp %tolvo_codepage% >nul 2>nul\r\n"
+            "exit /b %tolvo_status%\r\n");
+}
+
+// What the .bat's code page cannot hold is refused with the letters named, rather than written as look-alikes that
+// would start the game with other words than Launch (or not at all, for a folder).
+void TestLaunch::batchRefusesWhatItsCodePageLacks()
+{
+    if (batchCodePage() == 65001)
+        QSKIP("the OEM code page is UTF-8 on this system: it holds everything");
+    const QString folder = QStringLiteral("C:\\Games\\\u0141\u00f3d\u017a\\");
+    LaunchOptions options;
+    options.setText(QStringLiteral("playername"), QStringLiteral("\U0001F3AE"));
+    const LaunchPlan plan = planLaunch(composeCommandLine(options, folder, u'\\'), folder, Host::Windows);
+    const QString batch = m_dir->filePath(QStringLiteral("start.bat"));
+    writeBytes(batch, "earlier");
+    const std::optional<QString> error = writeLauncherFile(batch, plan);
+    QVERIFY(error);
+    QVERIFY2(error->contains(QStringLiteral("\U0001F3AE")) && error->contains(QString::number(batchCodePage())),
+             qPrintable(*error));
+    QVERIFY2(error->contains(u'\u0141') && !error->contains(u'\u00f3'), qPrintable(*error)); // 437 and 850 have \u00f3
+    QCOMPARE(readBytes(batch), QByteArray("earlier"));
 }
 
 void TestLaunch::shellScript()
@@ -276,14 +347,18 @@ void TestLaunch::launchStartsTheGame_data()
 
 void TestLaunch::launchStartsTheGame()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the stand-in games are shell scripts; test_batchfile starts a real one on Windows");
-#endif
     QFETCH(bool, windows);
     QFETCH(bool, watched);
+#ifdef Q_OS_WIN
+    if (windows)
+        QSKIP("wine is how a Unix host starts a Windows program");
+    useStandIn();
+    const LaunchPlan plan = planLaunch(composeCommandLine(sampleOptions(), m_folder), m_folder);
+#else
     if (windows)
         useWindowsGame();
     const LaunchPlan plan = planLaunch(composeCommandLine(sampleOptions(), m_folder, u'/'), m_folder, Host::Unix);
+#endif
     ProcessLauncher launcher;
     int failures = 0;
     Launcher::Ended watch;
@@ -292,9 +367,13 @@ void TestLaunch::launchStartsTheGame()
     QObject context;
     const std::optional<QString> problem = launcher.start(plan, &context, watch);
     QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+#ifdef Q_OS_WIN
+    QTRY_COMPARE_WITH_TIMEOUT(standInWords(), kSampleWords, 20000);
+#else
     const QString recorder = windows ? m_bin + QStringLiteral("/wine") : m_game;
     QTRY_VERIFY(QFileInfo::exists(recorder + QStringLiteral(".args")));
     QCOMPARE(recorded(recorder), windows ? QStringList{m_game} + kSampleWords : kSampleWords);
+#endif
     QCOMPARE(failures, 0);
 }
 
@@ -350,10 +429,18 @@ void TestLaunch::cannotStart()
 
 void TestLaunch::failure_data()
 {
-    QTest::addColumn<QByteArray>("game");
+    QTest::addColumn<QByteArray>("game"); // a shell script, or on Windows the stand-in's steps
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("crashed");
     QTest::addColumn<QByteArray>("logged"); // what the launch log must hold afterwards
+#ifdef Q_OS_WIN
+    QTest::newRow("status 3 at once") << QByteArray("out starting\nexit 3\n") << 3 << false << QByteArray("starting\n");
+    // An access violation's status, as Windows ends a program that crashed.
+    QTest::newRow("crash") << QByteArray("exit -1073741819\n") << 0 << true << QByteArray();
+    QTest::newRow("late failure on stderr") << QByteArray("out out\nsleep 2000\nerr it failed late\nexit 1\n") << 1
+                                            << false << QByteArray("out\nit failed late\n");
+    QTest::newRow("success") << QByteArray("err fine\n") << 0 << false << QByteArray("fine\n");
+#else
     QTest::newRow("status 3 at once") << QByteArray("#!/bin/sh\necho starting\nexit 3\n") << 3 << false
                                       << QByteArray("starting\n");
     QTest::newRow("crash") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << 0 << true << QByteArray();
@@ -363,6 +450,7 @@ void TestLaunch::failure_data()
         << false << QByteArray("out\nit looks like wine32 is missing\n");
     // The window comes back from minimised when the game ends, so an end without failure is reported as well.
     QTest::newRow("success") << QByteArray("#!/bin/sh\necho fine >&2\n") << 0 << false << QByteArray("fine\n");
+#endif
 }
 
 // Each user's own, and each test's: the folder comes from the environment, as the preference file's does.
@@ -382,15 +470,17 @@ void TestLaunch::launchLogFollowsTheEnvironment()
 
 void TestLaunch::failure()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the stand-in games are shell scripts and the crash a POSIX signal");
-#endif
     QFETCH(QByteArray, game);
     QFETCH(int, status);
     QFETCH(bool, crashed);
     QFETCH(QByteArray, logged);
+#ifdef Q_OS_WIN
+    useStandIn(game);
+    const LaunchPlan plan = planLaunch(composeCommandLine({}, m_folder), m_folder);
+#else
     makeExecutable(m_game, game);
     const LaunchPlan plan = planLaunch(composeCommandLine({}, m_folder, u'/'), m_folder, Host::Unix);
+#endif
     ProcessLauncher launcher;
     QObject context;
     QList<std::pair<int, bool>> ends;
@@ -402,6 +492,10 @@ void TestLaunch::failure()
         QCOMPARE(ends.first().first, status);
     QCOMPARE(ends.first().second, crashed);
     QCOMPARE(readBytes(log), logged);
+#ifdef Q_OS_WIN
+    // Each launch starts the log afresh.
+    useStandIn("out second\nexit 2\n");
+#else
     // The log is the user's alone, in a folder of the user's alone: a game may print what its command line carries.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QCOMPARE(QFileInfo(log).permissions() & others, QFileDevice::Permissions());
@@ -410,6 +504,7 @@ void TestLaunch::failure()
 
     // Each launch starts the log afresh.
     makeExecutable(m_game, "#!/bin/sh\necho second\nexit 2\n");
+#endif
     QVERIFY(!launcher.start(plan, &context, [&](int s, bool c) { ends.append({s, c}); }));
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 20000);
     QCOMPARE(readBytes(log), QByteArray("second\n"));
@@ -628,7 +723,7 @@ void TestLaunch::prefixFolderAndRunner_data()
 void TestLaunch::prefixFolderAndRunner()
 {
 #ifndef Q_OS_UNIX
-    QSKIP("stand-ins for wine are shell scripts");
+    QSKIP("wine and the runner settings are how a Unix host starts a Windows game; Windows starts it itself");
 #else
     QFETCH(bool, inPrefix);
     QFETCH(bool, windows);
@@ -680,7 +775,7 @@ void TestLaunch::prefixFolderAndRunner()
 void TestLaunch::scriptFromAnotherFolder()
 {
 #ifndef Q_OS_UNIX
-    QSKIP("stand-ins for wine are shell scripts");
+    QSKIP("wine and the runner settings are how a Unix host starts a Windows game; Windows starts it itself");
 #else
     const QString folder = gameInPrefix();
     const QString game = folder + QStringLiteral("System/Varnok.exe");

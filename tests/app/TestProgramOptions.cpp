@@ -44,6 +44,8 @@ private slots:
     void windowOrCommandLine();
     void profiles();
     void profileNotActive();
+    void namesPrintedAsStored_data();
+    void namesPrintedAsStored();
 
 private:
     struct Run {
@@ -58,6 +60,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_config;
     QHash<QString, QString> m_env; // set for every run besides the test's own folders
+    QString m_program = QStringLiteral(TOLVO_EXECUTABLE);
 };
 
 void TestProgramOptions::init()
@@ -65,6 +68,7 @@ void TestProgramOptions::init()
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     m_env.clear();
+    m_program = QStringLiteral(TOLVO_EXECUTABLE);
 #ifdef Q_OS_WIN
     forgetStoredPasswords();
 #endif
@@ -86,14 +90,14 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
         env.insert(it.key(), it.value());
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TOLVO_EXECUTABLE), args);
+    p.start(m_program, args);
     const qint64 pid = p.processId();
     if (!p.waitForFinished(30000))
         p.kill();
-    // Lines are compared, not line ends: Windows ends them with CR LF. The program writes in the local 8-bit
-    // encoding (the ANSI code page on Windows).
+    // Lines are compared, not line ends: Windows ends them with CR LF. Into a pipe the program writes UTF-8 (a
+    // console gets UTF-16 on Windows).
     auto text = [](const QByteArray& bytes) {
-        return QString::fromLocal8Bit(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs);
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), u"\n"_qs);
     };
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
             text(p.readAllStandardError()), pid};
@@ -119,10 +123,11 @@ void TestProgramOptions::helpAndVersion()
 
     r = tolvo({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
-    for (const char* option : {"--print-command-line", "--print-launch", "--show-password", "--launch", "--exec",
-                               "--set", "--version", "--profile", "--save-profile", "--list-profiles"})
+    for (const char* option : {"--print-command-line", "--print-launch", "--show-password", "--launch", "--set",
+                               "--version", "--profile", "--save-profile", "--list-profiles"})
         QVERIFY2(r.out.contains(QLatin1StringView(option)), option);
     QVERIFY(!QFile::exists(storePath())); // asking for help stores nothing
+#ifndef Q_OS_WIN
 
     // The manual page documents every option that the help lists, each under a heading of its own (the line after
     // .TP); a mention in another option's text does not count.
@@ -140,6 +145,15 @@ void TestProgramOptions::helpAndVersion()
     for (const QString& option : std::as_const(options))
         QVERIFY2(!headings.filter(QRegularExpression(option + QStringLiteral("(?![a-z-])"))).isEmpty(),
                  qPrintable(option));
+#endif
+#ifdef Q_OS_WIN
+    // Windows cannot hand a process over to the game, and it has neither wine nor a shell's quoting.
+    for (const char* word : {"--exec", "wine", "shell"})
+        QVERIFY2(!r.out.contains(QLatin1StringView(word), Qt::CaseInsensitive), word);
+    QVERIFY(r.out.contains(QStringLiteral(".bat")));
+#else
+    QVERIFY(r.out.contains(QStringLiteral("--exec")));
+#endif
 }
 
 void TestProgramOptions::workedExample()
@@ -251,11 +265,13 @@ void TestProgramOptions::reactions()
 
 void TestProgramOptions::passwordMasked()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the password goes to the Windows credential store here, not to the file");
-#endif
     QCOMPARE(tolvo({QStringLiteral("--set=password=s\u00e9cr\u00eat")}).exitCode, 0);
+#ifdef Q_OS_WIN
+    // Into the Windows credential store (the test prefix's own under Wine), which --show-password reads back below.
+    QCOMPARE(stored(QStringLiteral("password")), QStringLiteral("<absent>"));
+#else
     QCOMPARE(stored(QStringLiteral("password")), QStringLiteral("s\u00e9cr\u00eat"));
+#endif
 
     Run r = tolvo({QStringLiteral("--print-command-line")});
     QCOMPARE(r.out, hostPath(QStringLiteral("System/Varnok.exe")) + QStringLiteral(" ?password=****** \n"));
@@ -357,9 +373,6 @@ void TestProgramOptions::setWithSecretService_data()
 
 void TestProgramOptions::setWithSecretService()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the secret service is the Linux store; on Windows the credential store takes the password");
-#endif
     QFETCH(QByteArray, before);
     QFETCH(QString, set);
     QFETCH(bool, refuses);
@@ -368,10 +381,14 @@ void TestProgramOptions::setWithSecretService()
     QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("Tolvo"))));
     writeBytes(storePath(), "[Tolvo]\n" + before);
     qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    const QByteArray appData = qgetenv("APPDATA");
+    qputenv("APPDATA", QDir::toNativeSeparators(m_config->path()).toUtf8());
     FakeSecretStore secrets;
     secrets.refuseWrites = refuses;
 
-    QCOMPARE(runProgramOptions({QStringLiteral("tolvo"), QStringLiteral("--set"), set}, &secrets), 0);
+    const int status = runProgramOptions({QStringLiteral("tolvo"), QStringLiteral("--set"), set}, &secrets);
+    qputenv("APPDATA", appData);
+    QCOMPARE(status, 0);
     QCOMPARE(stored(QStringLiteral("password")), inFile);
     QCOMPARE(secrets.secrets.value(QStringLiteral("password")), inService);
 }
@@ -400,10 +417,14 @@ void TestProgramOptions::refusals_data()
                                          << QStringLiteral("--print-command-line");
     QTest::newRow("launch without a game folder")
         << QStringList{QStringLiteral("--launch")} << 1 << QStringLiteral("tolvo --set VarnokPath=FOLDER");
+#ifdef Q_OS_WIN
+    QTest::newRow("no exec on Windows") << QStringList{QStringLiteral("--exec")} << 2 << QStringLiteral("exec");
+#else
     QTest::newRow("exec without a game folder")
         << QStringList{QStringLiteral("--exec")} << 1 << QStringLiteral("tolvo --set VarnokPath=FOLDER");
     QTest::newRow("launch and exec") << QStringList{QStringLiteral("--launch"), QStringLiteral("--exec")} << 2
                                      << QStringLiteral("--exec");
+#endif
     // A start and a print in one call: refused before anything is stored or started.
     QTest::newRow("launch and print-launch")
         << QStringList{QStringLiteral("--set=VarnokPath=/x/"), QStringLiteral("--launch"),
@@ -412,12 +433,14 @@ void TestProgramOptions::refusals_data()
     QTest::newRow("launch and print-command-line")
         << QStringList{QStringLiteral("--print-command-line"), QStringLiteral("--launch")} << 2
         << QStringLiteral("--launch and --print-command-line exclude each other");
+#ifndef Q_OS_WIN
     QTest::newRow("exec and print-launch") << QStringList{QStringLiteral("--exec"), QStringLiteral("--print-launch")}
                                            << 2 << QStringLiteral("--exec and --print-launch exclude each other");
     QTest::newRow("exec and print-command-line")
         << QStringList{QStringLiteral("--print-command-line"), QStringLiteral("--show-password"),
                        QStringLiteral("--exec")}
         << 2 << QStringLiteral("--exec and --print-command-line exclude each other");
+#endif
     QTest::newRow("malformed environment")
         << QStringList{QStringLiteral("--set=levelname=X.vnk"), QStringLiteral("--set=LaunchEnvironment=A=1 DXVK_HUD")}
         << 1 << QStringLiteral("LaunchEnvironment: 'DXVK_HUD' is not KEY=VALUE");
@@ -446,17 +469,22 @@ void TestProgramOptions::refusals()
 // The stand-in game records its arguments; the folder's name holds a blank, which must stay inside one path.
 void TestProgramOptions::launch()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the stand-in game is a shell script; test_batchfile covers the Windows launch");
-#endif
     QTemporaryDir games;
-    const QString folder = games.filePath(QStringLiteral("My Games/Varnok")) + u'/';
+    const QString folder = hostPath(games.filePath(QStringLiteral("My Games/Varnok")) + u'/');
     QVERIFY(QDir().mkpath(folder + QStringLiteral("System")));
+    const QString game = folder + hostPath(QStringLiteral("System/Varnok.exe"));
+#ifdef Q_OS_WIN
+    // The mingw stand-in records the folder it ran in, then its words, in System/record.txt.
+    const QString record = folder + QStringLiteral("System\\record.txt");
+    QVERIFY(QFile::copy(QStringLiteral(TOLVO_RECORDING_GAME), game));
+    const QString expected = QStringLiteral("folder: %1System\nDMArena?name=Ann\n-nosound\n").arg(folder);
+#else
     const QString record = games.filePath(QStringLiteral("args.txt"));
-    const QString game = folder + QStringLiteral("System/Varnok.exe");
     writeBytes(game, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() +
                          ".tmp'\nmv '" + record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n");
     QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString expected = QStringLiteral("DMArena?name=Ann\n-nosound\n");
+#endif
 
     QCOMPARE(tolvo({QStringLiteral("--set=VarnokPath=") + folder, QStringLiteral("--set=levelname=DMArena"),
                     QStringLiteral("--set=name=Ann"), QStringLiteral("--set=nosound=1")})
@@ -465,8 +493,8 @@ void TestProgramOptions::launch()
     const Run r = tolvo({QStringLiteral("--launch")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QString());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-    QCOMPARE(QString::fromUtf8(readBytes(record)), QStringLiteral("DMArena?name=Ann\n-nosound\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000);
+    QCOMPARE(QString::fromUtf8(readBytes(record)), expected);
 
     // The folder is stored but the game is gone: an error with the reason, not a dialog.
     QVERIFY(QFile::remove(game));
@@ -557,7 +585,7 @@ void TestProgramOptions::passwordInAServiceThatCannotBeRead()
 void TestProgramOptions::execThroughWrapperAndWine()
 {
 #ifndef Q_OS_UNIX
-    QSKIP("stand-ins for wine are shell scripts");
+    QSKIP("wine and the runner settings are how a Unix host starts a Windows game; Windows starts it itself");
 #else
     QTemporaryDir games;
     const QString prefix = games.filePath(QStringLiteral("Games/var nok"));
@@ -738,6 +766,41 @@ void TestProgramOptions::profileNotActive()
     QVERIFY2(after.contains("[Tolvo]\nVarnokPath=/elsewhere/\nname=Both\nActiveProfile=Practice\nCloseOnLaunch=True\n"
                             "[Tolvo Profile Practice]\nname=Both\n[Tolvo Profile LAN]\n"),
              after.constData());
+}
+
+// A name beyond any one 8-bit code page is printed exactly as stored, so that it can be typed back; on Windows both
+// the window program and its console twin (tolvo.com, what a console finds for "tolvo") give the same text and
+// statuses.
+void TestProgramOptions::namesPrintedAsStored_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("tolvo") << QStringLiteral(TOLVO_EXECUTABLE);
+#ifdef Q_OS_WIN
+    QTest::newRow("console twin") << QStringLiteral(TOLVO_CONSOLE_EXECUTABLE);
+#endif
+}
+
+void TestProgramOptions::namesPrintedAsStored()
+{
+    QFETCH(QString, program);
+    m_program = program;
+    const QString name = QStringLiteral("Zo\u00eb \u0141\u00f3d\u017a \u65e5\u672c");
+    Run r = tolvo({QStringLiteral("--set=name=") + name, QStringLiteral("--save-profile"), name});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    r = tolvo({QStringLiteral("--list-profiles")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, name + u'\n');
+    r = tolvo({QStringLiteral("--profile"), r.out.trimmed(), QStringLiteral("--print-command-line")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("?name=") + name), qPrintable(r.out));
+
+    r = tolvo({QStringLiteral("--profile"), QStringLiteral("Zoe Lodz")});
+    QCOMPARE(r.exitCode, 1);
+    r = tolvo({QStringLiteral("--bogus")});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("bogus")), qPrintable(r.err));
+    QCOMPARE(tolvo({QStringLiteral("--version")}).out, QStringLiteral("Tolvo 1.2.17\n"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramOptions)

@@ -1126,7 +1126,7 @@ void TestIniFaults::staleLockIsTakenOver()
     QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("s.ini")});
 #else
-    QSKIP("the writer that dies holding the lock is forked");
+    QSKIP("the writer that dies holding the lock is made with fork(), which is POSIX");
 #endif
 }
 
@@ -1151,9 +1151,6 @@ void TestIniFaults::readersWaitForAWriter()
 {
     // A writer in the middle of an in-place write holds the file's lock: a plain read used to go ahead and could see
     // the file half written. It waits, and when the writer does not finish, says so instead of reading.
-#ifdef Q_OS_WIN
-    QSKIP("readers take no lock on Windows");
-#endif
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("s.ini"));
     writeBytes(file, "[s]\r\nk=v\r\n");

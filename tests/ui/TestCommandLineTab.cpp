@@ -631,9 +631,16 @@ void TestCommandLineTab::windowRemembered()
         QVERIFY(QFile::remove(settings));
     const QRect screen = m_window->screen()->availableGeometry();
     const QPoint place = onScreen ? screen.topLeft() + QPoint(40, 30) : QPoint(-5000, -5000);
-    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300,chosen\nLastPage=3\nOpenedINIFile=%3\n")
+    // Sizes above the window's least size, which follows the scale at which every caption fits: the fonts decide
+    // it (under Wine's offscreen screen the captions measure wider, and the least size is 528 x 440).
+    const QSize least = m_window->minimumSize().expandedTo(QSize(360, 270));
+    const QSize size = least + QSize(40, 30);
+    const QSize resized = least + QSize(60, 40);
+    startInGame(QStringLiteral("WindowPlace=%1,%2,%3,%4,chosen\nLastPage=3\nOpenedINIFile=%5\n")
                     .arg(place.x())
                     .arg(place.y())
+                    .arg(size.width())
+                    .arg(size.height())
                     .arg(settings)
                     .toUtf8());
     QCOMPARE(m_window->tabs()->currentIndex(), 3);
@@ -641,10 +648,7 @@ void TestCommandLineTab::windowRemembered()
     QVERIFY(m_window->action(QStringLiteral("OpenINI"))->isEnabled());
     QCOMPARE(edit("OpenINIFile")->text(), fileThere ? hostPath(settings) : QString());
     QVERIFY(m_prompts->calls.isEmpty()); // a file that is gone is forgotten quietly
-#ifdef Q_OS_WIN
-    QSKIP("the Windows build's offscreen screen gives this window a larger least size (not yet looked into)");
-#endif
-    QCOMPARE(m_window->size(), QSize(400, 300));
+    QCOMPARE(m_window->size(), size);
     if (onScreen)
         QCOMPARE(m_window->pos(), place);
     else
@@ -653,12 +657,15 @@ void TestCommandLineTab::windowRemembered()
     // Closing keeps where the window is and what it shows.
     m_window->show();
     m_window->tabs()->setCurrentIndex(2);
-    m_window->resize(420, 310);
+    m_window->resize(resized);
     QVERIFY(m_window->close());
     QCOMPARE(pref("LastPage"), QStringLiteral("2"));
-    QCOMPARE(pref("OpenedINIFile"), fileThere ? settings : QString());
+    QCOMPARE(pref("OpenedINIFile"), fileThere ? hostPath(settings) : QString());
     const QStringList stored = pref("WindowPlace").split(u',');
-    QCOMPARE(stored.mid(2), (QStringList{u"420"_qs, u"310"_qs, u"chosen"_qs}));
+    QCOMPARE(stored.size(), 5);
+    QCOMPARE(stored[2], QString::number(resized.width()));
+    QCOMPARE(stored[3], QString::number(resized.height()));
+    QCOMPARE(stored[4], u"chosen"_qs);
 }
 
 void TestCommandLineTab::sizeKeptAcrossRestarts_data()
@@ -676,9 +683,6 @@ void TestCommandLineTab::sizeKeptAcrossRestarts_data()
 void TestCommandLineTab::sizeKeptAcrossRestarts()
 {
     QFETCH(QString, how);
-#ifdef Q_OS_WIN
-    QSKIP("the Windows build's offscreen screen gives this window a larger least size (not yet looked into)");
-#endif
     const QRect screen = m_window->screen()->availableGeometry();
     // Earlier versions stored the size the window opened at, unmarked, cut to their layout or font: it counts for
     // nothing.
@@ -1132,14 +1136,12 @@ void TestCommandLineTab::printedLineMatchesWindow_data()
 void TestCommandLineTab::printedLineMatchesWindow()
 {
     QFETCH(QByteArray, stored);
-#ifdef Q_OS_WIN
-    if (stored.contains("password="))
-        QSKIP("the program moves the password into the Windows credential store, the window here into a fake one");
-#endif
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\n" + stored);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // the password stays in the file, as in the window here
+    // The password stays in the file, as in the window here: no session bus, no credential store.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("TOLVO_TEST_NO_CREDENTIAL_STORE"), QStringLiteral("1"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TOLVO_EXECUTABLE), {QStringLiteral("--print-command-line")});
     QVERIFY(program.waitForFinished(30000));

@@ -450,8 +450,12 @@ void TestLaunchCommands::saveScript()
     QCOMPARE(request.pattern, QStringLiteral("*.bat"));
     // Into the game's folder, then the game quoted whole, cmd's own characters outside quotes escaped (tests/windows
     // runs such a file for real).
-    const QByteArray system = hostPath(m_folder + QStringLiteral("System")).toLocal8Bit();
-    QCOMPARE(readBytes(script), "cd /d \"" + system + "\" && \"" + system + "\\Varnok.exe\" ?password=p^&ss'w \r\n");
+    const QByteArray system = hostPath(m_folder + QStringLiteral("System")).toUtf8();
+    const QByteArray batch = readBytes(script);
+    QVERIFY(batch.startsWith("@echo off\r\n"));
+    QVERIFY2(batch.contains(" >nul 2>nul\r\ncd /d \"" + system + "\" && \"" + system +
+                            "\\Varnok.exe\" ?password=p^&ss'w \r\n"),
+             batch.constData());
 #else
     QCOMPARE(request.title, QStringLiteral("Save as .sh File"));
     QCOMPARE(request.pattern, QStringLiteral("*.sh"));

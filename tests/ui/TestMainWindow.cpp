@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -218,6 +220,8 @@ private slots:
     void pagesWholeWhereTheScreenHasRoom();
     void commandLineReadableAndCopied_data();
     void commandLineReadableAndCopied();
+    void readOnlyBoxesPaintedReadable_data();
+    void readOnlyBoxesPaintedReadable();
     void tabRuleChangesOnlyTheMenus_data();
     void tabRuleChangesOnlyTheMenus();
     void menuShortcutsInTextFields_data();
@@ -397,6 +401,79 @@ void TestMainWindow::windowFitsTheScreen()
     scroll->ensureWidgetVisible(line);
     const QRect shown(line->mapTo(scroll->viewport(), QPoint(0, 0)), line->size());
     QVERIFY(scroll->viewport()->rect().intersects(shown));
+}
+
+// The two read-only boxes as each style paints them (a style may draw a read-only box in its own grey, whatever the
+// palette says): the darkest and lightest pixels of the box, the text and its ground, at least 4.5:1 apart (WCAG AA),
+// light and dark.
+void TestMainWindow::readOnlyBoxesPaintedReadable_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    for (const QString& style : QStyleFactory::keys()) {
+        QTest::addRow("%s, light", qPrintable(style)) << style << false;
+        QTest::addRow("%s, dark", qPrintable(style)) << style << true;
+    }
+}
+
+void TestMainWindow::readOnlyBoxesPaintedReadable()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    const QString before = QApplication::style()->name();
+    const QPalette beforePalette = QApplication::palette();
+    QApplication::setStyle(style);
+    QPalette palette = QApplication::style()->standardPalette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+        palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+    }
+    QApplication::setPalette(palette);
+    m_window->findChild<QLineEdit*>(QStringLiteral("playername"))->setText(QStringLiteral("Ann"));
+    auto* opened = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
+    opened->setText(QStringLiteral("C:\\Varnok\\System\\Varnok.ini"));
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    for (const char* name : {"CommandLine", "OpenINIFile"}) {
+        QWidget* box = m_window->findChild<QWidget*>(QLatin1StringView(name));
+        QVERIFY(box);
+        box->resize(qMax(box->width(), 300), qMax(box->height(), 24));
+        const QImage image = box->grab().toImage();
+        // Inside the frame: the ground is the most common colour there, the text the one farthest from it.
+        const QRect inner = image.rect().adjusted(4, 4, -4, -4);
+        QHash<QRgb, int> counts;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        }
+        QRgb ground = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                ground = it.key();
+            }
+        }
+        const double g = luminance(QColor(ground));
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const double t = luminance(QColor(it.key()));
+            best = std::max(best, (std::max(t, g) + 0.05) / (std::min(t, g) + 0.05));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 under %2: %3:1 on %4")
+                                             .arg(QLatin1StringView(name), style)
+                                             .arg(best, 0, 'f', 1)
+                                             .arg(QColor(ground).name())));
+    }
+    QApplication::setStyle(before);
+    QApplication::setPalette(beforePalette);
 }
 
 void TestMainWindow::commandLineReadableAndCopied_data()

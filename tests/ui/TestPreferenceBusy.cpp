@@ -2,11 +2,12 @@
 // The preference file's lock held by another program (a stopped tolvo-ini, a script), or the file refused by the file
 // system: the window must stay responsive and as it was, keep what the user changes, say so in its lasting notice
 // (and once per reason in a message), store it once it can, and ask what to do with it when it closes. The test
-// process itself holds the lock, as the other program would (flock on win.ini.lock).
+// process itself holds the lock, with the same lock that every writer takes.
 
 #include "TestFiles.h"
 #include "TestWindow.h"
 
+#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
@@ -25,9 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <memory>
 
 class TestPreferenceBusy : public QObject, protected WindowFixture {
     Q_OBJECT
@@ -46,20 +45,29 @@ private slots:
 
 private:
     QString prefPath() const { return resolveIniPath(QStringLiteral("win.ini")); }
-    QString pref(const char* key) const { return QString::fromUtf8(ReadIniValue("Tolvo", key, prefPath())); }
+    // Read past the lock that the test itself holds, which a plain read would wait for.
+    QString pref(const char* key) const
+    {
+        QByteArray content;
+        QString error;
+        if (readWholeFile(prefPath(), &content, &error, ReadLock::HeldByCaller) != ReadStatus::Ok)
+            return error;
+        for (QByteArray line : content.split('\n')) {
+            line = line.trimmed();
+            if (line.startsWith(QByteArray(key) + '='))
+                return QString::fromUtf8(line.mid(qstrlen(key) + 1));
+        }
+        return QString();
+    }
     // Takes the preference file's lock as another writer would.
     void holdLock()
     {
-        m_lockFd = ::open(QFile::encodeName(prefPath() + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT, 0600);
-        QVERIFY(m_lockFd >= 0);
-        QVERIFY(::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0);
+        m_lock = std::make_unique<FileWriteLock>(prefPath());
+        QString error;
+        QVERIFY2(m_lock->acquire(&error, 0), qPrintable(error));
+        QVERIFY(m_lock->isLocked());
     }
-    void releaseLock()
-    {
-        if (m_lockFd >= 0)
-            ::close(m_lockFd);
-        m_lockFd = -1;
-    }
+    void releaseLock() { m_lock.reset(); }
     QStatusBar* statusBar() const { return m_window->findChild<QStatusBar*>(); }
     QLabel* notice() const { return m_window->findChild<QLabel*>(QStringLiteral("PreferenceNotice")); }
     bool showsBusy() const { return notice() && notice()->isVisible() && notice()->text().contains(u"busy"); }
@@ -77,7 +85,7 @@ private:
     }
 
     QTemporaryDir* m_dir = nullptr;
-    int m_lockFd = -1;
+    std::unique_ptr<FileWriteLock> m_lock;
 };
 
 void TestPreferenceBusy::init()

@@ -7,6 +7,7 @@
 #include "TestWindow.h"
 
 #include "app/ProfileShortcut.h"
+#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "options/PendingPreferenceWrites.h"
 #include "ui/GameFolderLocator.h"
@@ -27,11 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
+#include <memory>
 
 class TestProfilesWindow : public QObject, WindowFixture {
     Q_OBJECT
@@ -289,8 +286,22 @@ void TestProfilesWindow::renameAndDeleteTheActiveOne()
     m_prompts->textAnswers = {QStringLiteral("LAN")};
     QVERIFY(profiles().saveAs());
     QVERIFY(profiles().createShortcut());
-    const QString shortcuts = userApplicationsFolder() + u'/';
-    QVERIFY(QFile::exists(shortcuts + QStringLiteral("org.example.Tolvo.profile-LAN.desktop")));
+    // A desktop entry in the freedesktop menus, a .lnk in the Start menu on Windows.
+    const QString lan = profileShortcutPath(QStringLiteral("LAN"));
+    const QString party = profileShortcutPath(QStringLiteral("LAN party ĳ"));
+#ifdef Q_OS_WIN
+    QCOMPARE(QDir::toNativeSeparators(lan),
+             QDir::toNativeSeparators(qEnvironmentVariable("APPDATA")) +
+                 QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs\\Tolvo - LAN.lnk"));
+    const QString partyCommand = QStringLiteral("--profile \"LAN party ĳ\" --launch");
+    const QByteArray partyHolds(reinterpret_cast<const char*>(partyCommand.utf16()), partyCommand.size() * 2);
+#else
+    QCOMPARE(lan, userApplicationsFolder() + QStringLiteral("/org.example.Tolvo.profile-LAN.desktop"));
+    QCOMPARE(party,
+             userApplicationsFolder() + QStringLiteral("/org.example.Tolvo.profile-LAN_20party_20_C4_B3.desktop"));
+    const QByteArray partyHolds = "--profile \"LAN party ĳ\" --launch";
+#endif
+    QVERIFY(QFile::exists(lan));
 
     // Onto another profile's name: refused with the reason.
     m_prompts->calls.clear();
@@ -308,9 +319,8 @@ void TestProfilesWindow::renameAndDeleteTheActiveOne()
     QVERIFY(section("Tolvo Profile LAN").isEmpty());
     QVERIFY(shownTitle(*m_window).endsWith(QStringLiteral(" - Profile: LAN party ĳ")));
     // The shortcut follows the profile.
-    QVERIFY(!QFile::exists(shortcuts + QStringLiteral("org.example.Tolvo.profile-LAN.desktop")));
-    QVERIFY(readBytes(shortcuts + QStringLiteral("org.example.Tolvo.profile-LAN_20party_20_C4_B3.desktop"))
-                .contains("--profile \"LAN party ĳ\" --launch"));
+    QVERIFY(!QFile::exists(lan));
+    QVERIFY(readBytes(party).contains(partyHolds));
     edit("playername")->setText(QStringLiteral("Cy"));
     QCOMPARE(pref("Tolvo Profile LAN party ĳ", "name"), QByteArray("Cy"));
     QCOMPARE(pref("Tolvo Profile Practice", "name"), QByteArray("Ann"));
@@ -323,7 +333,7 @@ void TestProfilesWindow::renameAndDeleteTheActiveOne()
     m_prompts->askAnswers = {0};
     QVERIFY(profiles().deleteActive());
     QVERIFY(section("Tolvo Profile LAN party ĳ").isEmpty());
-    QVERIFY(!QFile::exists(shortcuts + QStringLiteral("org.example.Tolvo.profile-LAN_20party_20_C4_B3.desktop")));
+    QVERIFY(!QFile::exists(party));
     QCOMPARE(pref("Tolvo", "ActiveProfile"), QByteArray());
     QCOMPARE(menuItems(), QStringList{QStringLiteral("Practice")});
     QCOMPARE(shownTitle(*m_window), QStringLiteral("VarnokManager - ") + m_game);
@@ -437,14 +447,16 @@ void TestProfilesWindow::passwordPerProfileInTheSecretService()
 
 void TestProfilesWindow::writeThroughWaitsForABusyFile()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("holds the lock with flock");
-#else
     start("name=Ann\nActiveProfile=LAN\n[Tolvo Profile LAN]\nname=Ann\n");
-    const int fd = ::open(QFile::encodeName(prefPath() + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT, 0600);
-    QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    auto lock = std::make_unique<FileWriteLock>(prefPath());
+    QString error;
+    QVERIFY2(lock->acquire(&error, 0), qPrintable(error));
+    QByteArray before;
+    QCOMPARE(readWholeFile(prefPath(), &before, &error, ReadLock::HeldByCaller), ReadStatus::Ok);
     edit("playername")->setText(QStringLiteral("Kept"));
-    QCOMPARE(pref("Tolvo", "name"), QByteArray("Ann"));
+    QByteArray held;
+    QCOMPARE(readWholeFile(prefPath(), &held, &error, ReadLock::HeldByCaller), ReadStatus::Ok);
+    QCOMPARE(held, before);
     QVERIFY(PendingPreferenceWrites::active()->isBusy());
     // A change of profile waits for nothing: it is refused with the reason while the file is held.
     m_prompts->calls.clear();
@@ -452,11 +464,10 @@ void TestProfilesWindow::writeThroughWaitsForABusyFile()
     QVERIFY(!profiles().saveAs());
     QCOMPARE(m_prompts->calls.last().kind, QStringLiteral("critical"));
     QVERIFY(m_prompts->calls.last().text.contains(u"busy"));
-    ::close(fd);
+    lock.reset();
     // The retry stores the kept value in both sections at once.
     QTRY_COMPARE_WITH_TIMEOUT(pref("Tolvo Profile LAN", "name"), QByteArray("Kept"), 10000);
     QCOMPARE(pref("Tolvo", "name"), QByteArray("Kept"));
-#endif
 }
 
 void TestProfilesWindow::execArgumentQuoting_data()

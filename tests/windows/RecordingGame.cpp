@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the game on Windows: writes the folder it was started in, then the words it was started with, one a
-// line in UTF-8, to record.txt beside itself (through a temporary name, so that a reader never sees half of it), then
-// ends.
+// line in UTF-8, to record.txt beside itself (through a temporary name, so that a reader never sees half of it). Then
+// it does what behaviour.txt beside it says, one step a line, if there is one: "out TEXT" and "err TEXT" print a line,
+// "sleep MS" waits, "exit N" ends with status N (a status such as -1073741819, an access violation, is what a crash
+// ends with on Windows).
 
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -42,5 +47,23 @@ int main()
     DWORD written = 0;
     ::WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
     ::CloseHandle(file);
-    return ::MoveFileExW(temporary.c_str(), (folder + L"record.txt").c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+    if (!::MoveFileExW(temporary.c_str(), (folder + L"record.txt").c_str(), MOVEFILE_REPLACE_EXISTING))
+        return 1;
+
+    std::ifstream behaviour(std::filesystem::path(folder + L"behaviour.txt"));
+    std::string step;
+    while (std::getline(behaviour, step)) {
+        const std::string verb = step.substr(0, step.find(' '));
+        const std::string rest = step.size() > verb.size() ? step.substr(verb.size() + 1) : std::string();
+        if (verb == "out" || verb == "err") {
+            const std::string line = rest + '\n';
+            const HANDLE out = ::GetStdHandle(verb == "out" ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+            ::WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+        } else if (verb == "sleep") {
+            ::Sleep(static_cast<DWORD>(std::atoi(rest.c_str())));
+        } else if (verb == "exit") {
+            ::ExitProcess(static_cast<UINT>(std::atoi(rest.c_str())));
+        }
+    }
+    return 0;
 }

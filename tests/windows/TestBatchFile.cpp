@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The saved .bat starts what Launch starts: both run a recording stand-in game below a folder whose name holds blanks
-// and cmd's own characters, with a password that holds them too; the words the game receives must be the same.
+// The saved .bat starts what Launch starts: both run a recording stand-in game below a folder whose name holds blanks,
+// cmd's own characters and letters beyond ASCII, with a password and a player name that hold them too; the words the
+// game receives must be the same.
 
 #include "app/BatchExport.h"
 #include "app/Launcher.h"
@@ -47,6 +48,10 @@ void TestBatchFile::batchStartsWhatLaunchStarts_data()
         << QStringLiteral("R&D games/Var nok (1) 100%") << QStringLiteral("p&ss%w^o'r\"d") << QStringLiteral("A B");
     QTest::newRow("quote in the name") << QStringLiteral("x & y") << QStringLiteral("%PATH%")
                                        << QStringLiteral("a\"b&c");
+    // cmd reads a batch file in the console's code page (the OEM one; Wine's cmd always so), not the ANSI one.
+    QTest::newRow("letters of the OEM code page")
+        << QStringLiteral("Games/Varn\u00f6k \u00dcn\u00ef & co") << QStringLiteral("p\u00e4ss%\u00df^")
+        << QStringLiteral("Zo\u00eb \u00c5sa");
 }
 
 void TestBatchFile::batchStartsWhatLaunchStarts()
@@ -83,6 +88,9 @@ void TestBatchFile::batchStartsWhatLaunchStarts()
     cmd.setNativeArguments(QStringLiteral("/c \"") + QDir::toNativeSeparators(batch) + u'"');
     cmd.start();
     QVERIFY(cmd.waitForFinished(60000));
+    // Nothing of the file is echoed (a double-click would show the password), and the game's status comes back.
+    QCOMPARE(cmd.readAllStandardOutput(), QByteArray());
+    QCOMPARE(cmd.exitCode(), 0);
     const QByteArray fromBatch = awaitRecord(record);
     QCOMPARE(fromBatch, launched);
     // Both start the game in its System folder (the test itself runs elsewhere), where it finds its files.

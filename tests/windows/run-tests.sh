@@ -20,7 +20,9 @@ suite_timeout=${TOLVO_WINDOWS_TEST_TIMEOUT:-900}
 
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installers; no menu entries of the host desktop for the shortcuts that the installer and the
+# tests make.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 # The suites may empty the credential store of this private prefix (see forgetStoredPasswords in tests/TestFiles.h).
 export TOLVO_TEST_OWN_CREDENTIALS=1
