@@ -17,6 +17,7 @@ QString startLaunchLog();
 // Copies what the game appends to the launch log onto this program's standard error while the game runs, so that
 // the output reaches a terminal too without tying the game to a pipe that would break when Tolvo ends.
 class LogEcho : public QObject {
+    Q_OBJECT
 public:
     LogEcho(QString path, QObject* parent);
     // Copies whatever is new; also called once more when the game has ended.

@@ -46,7 +46,9 @@ QString cannotStart(const QProcess& process)
 
 } // namespace
 
-std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* context, Failure onFailure)
+// The watch is taken by value: it is moved into the process's connection.
+std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* context,
+                                              Failure onFailure) // clazy:exclude=function-args-by-ref
 {
     if (std::optional<QString> problem = launchProblem(plan))
         return problem;
@@ -82,7 +84,7 @@ std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* c
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     // Connected in the context, so nothing runs once the window that asked is gone.
     QObject::connect(process, &QProcess::finished, context ? context : process,
-                     [onFailure](int status, QProcess::ExitStatus how) {
+                     [onFailure = std::move(onFailure)](int status, QProcess::ExitStatus how) {
                          const bool crashed = how == QProcess::CrashExit;
                          if (status != 0 || crashed)
                              onFailure(status, crashed);

@@ -3,15 +3,19 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("password");
+// A function rather than a QString constant: a global object's construction order is not defined.
+QString passwordKey()
+{
+    return QStringLiteral("password");
+}
 
 } // namespace
 
 QString passwordSecretKey(const PreferenceStore& store)
 {
     if (store.section() == PreferenceStore::inUseSection())
-        return kPassword;
-    return QString::fromUtf8(store.section()) + u'/' + kPassword;
+        return passwordKey();
+    return QString::fromUtf8(store.section()) + u'/' + passwordKey();
 }
 
 bool passwordInPreferences(SecretStore* secrets)
@@ -21,12 +25,12 @@ bool passwordInPreferences(SecretStore* secrets)
 
 QString readPlayerPassword(const PreferenceStore& store, SecretStore* secrets)
 {
-    const QString inFile = store.readText(kPassword);
+    QString inFile = store.readText(passwordKey());
     if (passwordInPreferences(secrets))
         return inFile;
     if (!inFile.isEmpty()) {
         if (secrets->write(passwordSecretKey(store), inFile))
-            store.writeText(kPassword, QString());
+            store.writeText(passwordKey(), QString());
         return inFile;
     }
     return secrets->read(passwordSecretKey(store)).value_or(QString());
@@ -35,9 +39,9 @@ QString readPlayerPassword(const PreferenceStore& store, SecretStore* secrets)
 IniResult writePlayerPassword(const PreferenceStore& store, SecretStore* secrets, const QString& text)
 {
     if (!passwordInPreferences(secrets) && secrets->write(passwordSecretKey(store), text)) {
-        if (!store.readText(kPassword).isEmpty())
-            return store.writeText(kPassword, QString());
+        if (!store.readText(passwordKey()).isEmpty())
+            return store.writeText(passwordKey(), QString());
         return {};
     }
-    return store.writeSecret(kPassword, text);
+    return store.writeSecret(passwordKey(), text);
 }

@@ -15,8 +15,12 @@
 
 namespace {
 
-// "System" and "Varnok.exe" joined the host's way: 17 characters on every platform.
-const QString kExecutable = QStringLiteral("System") + QDir::separator() + QStringLiteral("Varnok.exe");
+// "System" and "Varnok.exe" joined the host's way: 17 characters on every platform. A function rather than a QString
+// constant: a global object's construction order is not defined.
+QString executablePath()
+{
+    return QStringLiteral("System") + QDir::separator() + QStringLiteral("Varnok.exe");
+}
 
 } // namespace
 
@@ -56,7 +60,7 @@ bool GameFolderLocator::holdsGame(const QString& folder)
 {
     // The folder text and the executable's place are joined as the command line joins them, without a separator
     // between: a folder without its trailing separator fails. An empty folder is the current one.
-    const QFileInfo joined(folder + kExecutable);
+    const QFileInfo joined(folder + executablePath());
     const QFileInfo system(joined.path());
     const QString systemFolder = findNoCase(system.path(), system.fileName());
     return !systemFolder.isEmpty() && QFileInfo(findNoCase(systemFolder, joined.fileName())).isFile();
@@ -72,9 +76,9 @@ bool GameFolderLocator::locate(const QString& wayOut)
         request.showHidden = true;
         const std::optional<QString> chosen = m_prompts.pickFile(request);
         // The folder is what lies before System/Varnok.exe; a shorter path leaves none and counts as not found.
-        if (chosen && chosen->size() >= kExecutable.size() && QFileInfo(*chosen).isFile() &&
+        if (chosen && chosen->size() >= executablePath().size() && QFileInfo(*chosen).isFile() &&
             QFileInfo(*chosen).fileName().compare(QStringLiteral("Varnok.exe"), Qt::CaseInsensitive) == 0) {
-            setFolder(chosen->chopped(kExecutable.size()));
+            setFolder(chosen->chopped(executablePath().size()));
             continue;
         }
         // The default folder rarely holds the game outside Windows, so the message offers a way out of the loop.
