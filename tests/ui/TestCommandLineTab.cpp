@@ -63,6 +63,7 @@ private slots:
     void blankInUrlWarns();
     void windowRemembered_data();
     void windowRemembered();
+    void maximisedWindowComesBackMaximised();
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
@@ -353,6 +354,9 @@ void TestCommandLineTab::quitKeepsStoredFolder()
         m_prompts->fileAnswers.append(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")));
     }
     m_prompts->askAnswers = messageAnswers;
+    // Each question follows a cancelled search for the game.
+    for (qsizetype i = 0; i < messageAnswers.size(); ++i)
+        m_prompts->fileAnswers.append(std::nullopt);
 
     QVERIFY(!startUp(*m_window));
     QCOMPARE(pref("VarnokPath"), stored);
@@ -542,6 +546,12 @@ void TestCommandLineTab::lineBreaksAreDropped()
     QCOMPARE(pref("skin"), QStringLiteral("xyz"));
     QVERIFY(!line().contains(u'\n'));
     QVERIFY(!line().contains(u'\r'));
+    // A carriage return alone (a text from an old Mac, a terminal) is a line break too.
+    QApplication::clipboard()->setText(QStringLiteral("p\rq"));
+    edit("team")->selectAll();
+    edit("team")->paste();
+    QCOMPARE(edit("team")->text(), QStringLiteral("pq"));
+    QCOMPARE(pref("team"), QStringLiteral("pq"));
 }
 
 void TestCommandLineTab::blankInUrlWarns_data()
@@ -633,6 +643,17 @@ void TestCommandLineTab::windowRemembered()
     QCOMPARE(stored.size(), 4);
     QCOMPARE(stored[2], QStringLiteral("420"));
     QCOMPARE(stored[3], QStringLiteral("310"));
+}
+
+void TestCommandLineTab::maximisedWindowComesBackMaximised()
+{
+    // ",max" after the place: the window opens maximised, and its normal place is what it comes back to.
+    const QPoint place = m_window->screen()->availableGeometry().topLeft() + QPoint(40, 30);
+    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300,max\n").arg(place.x()).arg(place.y()).toUtf8());
+    QVERIFY(m_window->isMaximized());
+    m_window->show();
+    QVERIFY(m_window->close());
+    QCOMPARE(pref("WindowPlace").section(u',', 2), QStringLiteral("400,300,max"));
 }
 
 void TestCommandLineTab::passwordMaskedAndKept_data()
@@ -828,6 +849,7 @@ void TestCommandLineTab::skinPackagePicker()
     QCOMPARE(pref("skin"), first);
 
     // A cancel changes nothing.
+    m_prompts->fileAnswers = {std::nullopt};
     m_window->findChild<OptionPickers*>()->pickSkinPackage();
     QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Pack.vtx"));
     QCOMPARE(combo("skin")->count(), skins.size());

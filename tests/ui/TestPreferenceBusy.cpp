@@ -35,6 +35,7 @@ private slots:
     void cleanup();
 
     void busyFileKeepsChangesAndStoresThemWhenFree();
+    void valueTypedOnceFreeWinsOverKeptOne();
     void closingMakesALastAttempt_data();
     void closingMakesALastAttempt();
     void keptChangesThatCannotBeStoredAreReported();
@@ -116,6 +117,24 @@ void TestPreferenceBusy::busyFileKeepsChangesAndStoresThemWhenFree()
     const QList<QByteArray> lines = readBytes(prefPath()).split('\n');
     QCOMPARE(lines.count("name=Ann"), 1);
     QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("name="); }), 1);
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void TestPreferenceBusy::valueTypedOnceFreeWinsOverKeptOne()
+{
+    // The file is freed, and the user types again before the next retry: that value is the latest, and the value kept
+    // from before must not be stored over it when the retry comes.
+    holdLock();
+    auto* name = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("playername")));
+    name->setText(QStringLiteral("Ann"));
+    QVERIFY(showsBusy());
+    releaseLock();
+    name->setText(QStringLiteral("Bob"));
+    QCOMPARE(PreferenceStore().readText(QStringLiteral("name")), QStringLiteral("Bob"));
+    QTRY_VERIFY(!showsBusy());
+    // Past another retry's time: nothing older comes after.
+    QTest::qWait(600);
+    QCOMPARE(pref("name"), QStringLiteral("Bob"));
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
