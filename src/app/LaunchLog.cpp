@@ -30,7 +30,7 @@ QString launchLogPath()
 
 QString startLaunchLog()
 {
-    QString path = launchLogPath();
+    const QString path = launchLogPath();
     if (!QDir().mkpath(QFileInfo(path).path()))
         return {};
     QFile file(path);

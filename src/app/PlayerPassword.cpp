@@ -25,7 +25,7 @@ bool passwordInPreferences(SecretStore* secrets)
 
 QString readPlayerPassword(const PreferenceStore& store, SecretStore* secrets)
 {
-    QString inFile = store.readText(passwordKey());
+    const QString inFile = store.readText(passwordKey());
     if (passwordInPreferences(secrets))
         return inFile;
     if (!inFile.isEmpty()) {

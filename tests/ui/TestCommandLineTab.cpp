@@ -653,7 +653,11 @@ void TestCommandLineTab::maximisedWindowComesBackMaximised()
     QVERIFY(m_window->isMaximized());
     m_window->show();
     QVERIFY(m_window->close());
-    QCOMPARE(pref("WindowPlace").section(u',', 2), QStringLiteral("400,300,max"));
+    const QString stored = pref("WindowPlace");
+    QVERIFY2(stored.endsWith(QStringLiteral(",max")), qPrintable(stored));
+#ifndef Q_OS_WIN // the Windows build's offscreen screen gives this window a larger least size (see windowRemembered)
+    QCOMPARE(stored.section(u',', 2), QStringLiteral("400,300,max"));
+#endif
 }
 
 void TestCommandLineTab::passwordMaskedAndKept_data()
