@@ -16,7 +16,12 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("password");
+// The password field's name, which is also its key. A function rather than a QString constant: a global object's
+// construction order is not defined.
+QString passwordName()
+{
+    return QStringLiteral("password");
+}
 
 QString fieldText(QWidget* control)
 {
@@ -79,13 +84,13 @@ bool OptionReactions::keepsPasswordInPreferences() const
 
 void OptionReactions::updatePasswordToolTip()
 {
-    QWidget* password = m_window.control(kPassword);
+    QWidget* password = m_window.control(passwordName());
     if (!password)
         return;
     if (keepsPasswordInPreferences())
         password->setToolTip(tr("No secret service runs on this desktop: the password is kept in Tolvo's own "
                                 "preference file, which only you can read."));
-    else if (!m_store.readText(kPassword).isEmpty())
+    else if (!m_store.readText(passwordName()).isEmpty())
         // The service refused it (a locked keyring, no answer): the file holds it, and the tip must not say otherwise.
         password->setToolTip(tr("The desktop's secret service did not take the password: it is kept in Tolvo's own "
                                 "preference file, which only you can read."));
@@ -104,7 +109,7 @@ void OptionReactions::restore(const LaunchField& field)
     if (field.kind == FieldKind::Check)
         setControl({name, {}, m_store.readChecked(field.keyName())});
     else
-        setControl({name, name == kPassword ? storedPassword() : m_store.readText(field.keyName())});
+        setControl({name, name == passwordName() ? storedPassword() : m_store.readText(field.keyName())});
 }
 
 void OptionReactions::store(const QString& control)
@@ -115,7 +120,7 @@ void OptionReactions::store(const QString& control)
     QWidget* widget = m_window.control(control);
     if (field->kind == FieldKind::Check)
         m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked());
-    else if (control == kPassword)
+    else if (control == passwordName())
         storePassword();
     else
         m_store.writeText(field->keyName(), fieldText(widget));
@@ -132,7 +137,7 @@ void OptionReactions::storePassword()
     m_storingPassword = true;
     while (m_passwordChanged) {
         m_passwordChanged = false;
-        const QString text = fieldText(m_window.control(kPassword));
+        const QString text = fieldText(m_window.control(passwordName()));
         reportPasswordWrite(writePlayerPassword(m_store, m_secrets, text));
         // The preference writes reach the active profile by themselves; a secret service needs the profile's own.
         const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
