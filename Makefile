@@ -2,7 +2,7 @@
 # Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
 BUILD ?= build
 PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libxcb1-dev fonts-dejavu-core xvfb xauth \
-	desktop-file-utils appstream dpkg-dev file lintian clang-format dbus at-spi2-core python3-pyatspi openbox x11-utils
+	desktop-file-utils appstream dpkg-dev file lintian clang-format dbus at-spi2-core python3-pyatspi openbox x11-utils clang-tidy clazy
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # The Windows build: mingw-w64 with a Qt for Windows (TOLVO_WINDOWS_SDK: its tarball or unpacked folder, see
@@ -12,7 +12,8 @@ TOLVO_WINDOWS_SDK ?= $(abspath $(CURDIR)/../shared/toolchains/qt6.4.2-qtkeychain
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis qt6-base-dev \
 	qt6-base-dev-tools
 
-.PHONY: all deps configure build run test bench package fuzz clean windows-deps windows-build windows windows-test
+.PHONY: all deps configure build run test sanitize analyze bench package fuzz clean windows-deps windows-build windows \
+	windows-test
 
 all: build
 
@@ -50,6 +51,18 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole Linux suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of its own: a leak,
+# a bad access or undefined behaviour fails it. The package and lint checks look at the same sources as `make test`.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DTOLVO_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'package|lint'
+
+# clang-tidy and clazy over src/, as the suite's static_analysis test runs them.
+analyze: configure
+	tests/static-analysis.sh $(BUILD) . $(JOBS)
 
 bench: build
 	python3 bench/make_fixture.py $(BUILD)/bench-data
@@ -95,4 +108,4 @@ windows-test: windows
 	tests/windows/installer-round-trip.sh $(WINDOWS_BUILD) "$$(ls -t $(WINDOWS_BUILD)/tolvo-*-setup.exe | head -1)"
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD)

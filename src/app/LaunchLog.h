@@ -21,6 +21,7 @@ QString startLaunchLog(QString* error = nullptr);
 // The copy runs on a thread of its own, in pieces of a fixed size: a standard error that nobody reads (a full pipe)
 // blocks that thread alone, never the window, and memory stays flat whatever the game prints.
 class LogEcho : public QObject {
+    Q_OBJECT
 public:
     LogEcho(QString path, QObject* parent);
     // The game has ended (or the window goes): the copy finishes what is there and stops.

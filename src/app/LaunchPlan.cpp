@@ -158,7 +158,7 @@ QStringList lastLines(const QString& path, int count)
     if (count <= 0 || !file.open(QIODevice::ReadOnly))
         return {};
     // A log can be large; its end is enough.
-    constexpr qint64 kTail = 16 * 1024;
+    constexpr qint64 kTail = qint64(16) * 1024;
     if (file.size() > kTail)
         file.seek(file.size() - kTail);
     QStringList lines = fromGameBytes(file.readAll()).split(u'\n');

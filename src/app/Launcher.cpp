@@ -50,7 +50,9 @@ QString cannotStart(const QProcess& process)
 
 } // namespace
 
-std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* context, Ended onEnd)
+// The watch is taken by value: it is moved into the process's connection.
+std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* context,
+                                              Ended onEnd) // clazy:exclude=function-args-by-ref
 {
     if (std::optional<QString> problem = launchProblem(plan))
         return problem;
@@ -90,6 +92,8 @@ std::optional<QString> ProcessLauncher::start(const LaunchPlan& plan, QObject* c
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     // Connected in the context, so nothing runs once the window that asked is gone.
     QObject::connect(process, &QProcess::finished, context ? context : process,
-                     [onEnd](int status, QProcess::ExitStatus how) { onEnd(status, how == QProcess::CrashExit); });
+                     [onEnd = std::move(onEnd)](int status, QProcess::ExitStatus how) {
+                         onEnd(status, how == QProcess::CrashExit);
+                     });
     return std::nullopt;
 }

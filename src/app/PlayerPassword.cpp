@@ -5,7 +5,11 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("password");
+// A function rather than a QString constant: a global object's construction order is not defined.
+QString passwordKey()
+{
+    return QStringLiteral("password");
+}
 
 QString noteKey()
 {
@@ -17,8 +21,8 @@ QString noteKey()
 QString passwordSecretKey(const PreferenceStore& store)
 {
     if (store.section() == PreferenceStore::inUseSection())
-        return kPassword;
-    return QString::fromUtf8(store.section()) + u'/' + kPassword;
+        return passwordKey();
+    return QString::fromUtf8(store.section()) + u'/' + passwordKey();
 }
 
 bool passwordInPreferences(SecretStore* secrets)
@@ -28,7 +32,7 @@ bool passwordInPreferences(SecretStore* secrets)
 
 StoredPassword readPlayerPassword(const PreferenceStore& store, SecretStore* secrets)
 {
-    const QStringList stored = store.readTexts({kPassword, noteKey()});
+    const QStringList stored = store.readTexts({passwordKey(), noteKey()});
     const QString& inFile = stored.at(0);
     const bool inService = stored.at(1) == u"1";
     if (!inFile.isEmpty()) {
@@ -62,7 +66,7 @@ StoredPassword readPlayerPassword(const PreferenceStore& store, SecretStore* sec
 
 bool hasStoredPassword(const PreferenceStore& store)
 {
-    const QStringList stored = store.readTexts({kPassword, noteKey()});
+    const QStringList stored = store.readTexts({passwordKey(), noteKey()});
     return !stored.at(0).isEmpty() || stored.at(1) == u"1";
 }
 
@@ -75,11 +79,11 @@ IniResult writePlayerPassword(const PreferenceStore& store, SecretStore* secrets
 
 IniResult passwordTakenByService(const PreferenceStore& store, const QString& text)
 {
-    const QStringList stored = store.readTexts({kPassword, noteKey()});
+    const QStringList stored = store.readTexts({passwordKey(), noteKey()});
     const QString note = text.isEmpty() ? QString() : QStringLiteral("1");
     QList<std::pair<QString, QString>> writes;
     if (!stored.at(0).isEmpty())
-        writes.append({kPassword, QString()});
+        writes.append({passwordKey(), QString()});
     if (stored.at(1) != note)
         writes.append({noteKey(), note});
     if (writes.isEmpty())
@@ -94,6 +98,6 @@ IniResult passwordIntoFile(const PreferenceStore& store, const QString& text)
             return narrowed;
     }
     if (store.readText(noteKey()).isEmpty())
-        return store.writeText(kPassword, text);
-    return store.writeTexts({{kPassword, text}, {noteKey(), QString()}});
+        return store.writeText(passwordKey(), text);
+    return store.writeTexts({{passwordKey(), text}, {noteKey(), QString()}});
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ini/FileFaults.h"
 #include "ini/FileSystem.h"
 #include "ini/FileSystemDetail.h"
 
@@ -49,11 +50,50 @@ QString notRegular(mode_t mode)
 
 int openFile(const char* name, int flags, mode_t mode = 0)
 {
+    if (injectedFileFault(FileCall::Open, name))
+        return -1;
     int fd;
     do
         fd = ::open(name, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// The system calls below that a test may make fail (FileFaults.h); each behaves as the call it wraps.
+int closeFile(int fd)
+{
+    if (injectedFileFault(FileCall::Close, nullptr)) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return ::close(fd);
+}
+
+int renameFile(const char* from, const char* to)
+{
+    return injectedFileFault(FileCall::Rename, to) ? -1 : ::rename(from, to);
+}
+
+int changeOwner(int fd, uid_t uid, gid_t gid)
+{
+    return injectedFileFault(FileCall::Mode, nullptr) ? -1 : ::fchown(fd, uid, gid);
+}
+
+int changeMode(int fd, mode_t mode)
+{
+    return injectedFileFault(FileCall::Mode, nullptr) ? -1 : ::fchmod(fd, mode);
+}
+
+int truncateFile(int fd, off_t size)
+{
+    return injectedFileFault(FileCall::Write, nullptr) ? -1 : ::ftruncate(fd, size);
+}
+
+int lockFile(int fd, int operation)
+{
+    return injectedFileFault(FileCall::Lock, nullptr) ? -1 : ::flock(fd, operation);
 }
 
 class Fd {
@@ -71,7 +111,7 @@ public:
     int close()
     {
         const int fd = std::exchange(m_fd, -1);
-        return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+        return closeFile(fd) == 0 || errno == EINTR ? 0 : errno;
     }
 
 private:
@@ -82,6 +122,8 @@ private:
 int writeAll(int fd, const char* data, qint64 size, off_t offset)
 {
     while (size > 0) {
+        if (const int err = injectedFileFault(FileCall::Write, nullptr))
+            return err;
         const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(qMin<qint64>(size, 1 << 30)), offset);
         if (n < 0) {
             if (errno == EINTR)
@@ -100,6 +142,8 @@ int writeAll(int fd, const char* data, qint64 size, off_t offset)
 // Some file systems cannot sync a file at all; that is no failure of the write.
 int syncFile(int fd)
 {
+    if (const int err = injectedFileFault(FileCall::Sync, nullptr))
+        return err;
     if (::fsync(fd) == 0)
         return 0;
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EINTR ? 0 : errno;
@@ -196,6 +240,10 @@ enum class Replaced { Done, Failed, InPlace };
 struct TempFile {
     QByteArray name; // removed on destruction unless cleared
     int fd = -1;
+    TempFile() = default;
+    // A copy would close the descriptor and remove the file twice.
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
     ~TempFile()
     {
         if (fd >= 0)
@@ -247,16 +295,24 @@ int createTemp(const QByteArray& target, mode_t mode, TempFile* temp)
 }
 
 // A rename is a change of the folder, which fsync on the file does not make durable: without this, a power cut soon
-// after a save that was reported done can bring back the old file. Some file systems cannot sync a folder; that is no
-// failure of the write, which has happened.
-void syncFolder(const QByteArray& target)
+// after a save that was reported done can bring back the old file. 0, or the error of a failing disk: the rename has
+// happened, but it may not last, and a save must not be reported done. Some file systems cannot sync a folder, and a
+// folder that we may write but not read cannot be opened to sync it; neither is a failure.
+int syncFolder(const QByteArray& target)
 {
     const QByteArray folder = folderOf(target);
-    const int fd = openFile(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
+    const char* name = folder.isEmpty() ? "." : folder.constData();
+    int fd;
+    do
+        fd = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return 0;
+    int err = injectedFileFault(FileCall::FolderSync, name);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    ::close(fd);
+    return err == EINVAL || err == ENOTSUP || err == ENOSYS || err == EINTR || err == EROFS ? 0 : err;
 }
 
 // The atomic path: a temporary file in the same folder that takes the old file's owner, group and mode, then one
@@ -285,7 +341,7 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
             return Replaced::Failed;
         }
         if ((now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
-            ::fchown(temp.fd, old->st_uid, old->st_gid) != 0) {
+            changeOwner(temp.fd, old->st_uid, old->st_gid) != 0) {
             err = errno;
             // Another user's file: a replacement would become ours and could shut its owner out.
             if (err == EPERM)
@@ -299,7 +355,7 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
         return Replaced::Failed;
     }
     // After the content and the owner: both clear the set-user-ID and set-group-ID bits.
-    if (old && ::fchmod(temp.fd, old->st_mode & keep) != 0) {
+    if (old && changeMode(temp.fd, old->st_mode & keep) != 0) {
         *why = describe(errno);
         return Replaced::Failed;
     }
@@ -308,11 +364,11 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
     if (old && access != NewFileAccess::Secret && !copyAttributes(target, temp.fd))
         return Replaced::InPlace;
     const int fd = std::exchange(temp.fd, -1);
-    if (::close(fd) != 0 && errno != EINTR) {
+    if (closeFile(fd) != 0 && errno != EINTR) {
         *why = describe(errno);
         return Replaced::Failed;
     }
-    if (::rename(temp.name.constData(), target.constData()) != 0) {
+    if (renameFile(temp.name.constData(), target.constData()) != 0) {
         err = errno;
         // Another user's file in a folder with the sticky bit (/tmp) may be written but not replaced, and nor may a
         // file mounted over another (a container's bind mount of one settings file): EBUSY.
@@ -322,7 +378,10 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
         return Replaced::Failed;
     }
     temp.name.clear();
-    syncFolder(target);
+    if (const int err = syncFolder(target)) {
+        *why = QStringLiteral("the file was replaced, but the change may not last a power cut (%1)").arg(describe(err));
+        return Replaced::Failed;
+    }
     return Replaced::Done;
 }
 
@@ -363,14 +422,14 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
     }
     // A secret must not go into a file that others may read, and this file keeps its place: narrow it first.
     if (access == NewFileAccess::Secret && (st.st_mode & 077) != 0) {
-        if (::fchmod(fd.get(), st.st_mode & 0700) != 0) {
+        if (changeMode(fd.get(), st.st_mode & 0700) != 0) {
             *why = QStringLiteral("others may read the file and its mode cannot be narrowed (%1)").arg(describe(errno));
             return false;
         }
         st.st_mode &= ~mode_t(07077);
     }
     if (setMode && (st.st_mode & 07777) != *setMode) {
-        if (::fchmod(fd.get(), *setMode) != 0) {
+        if (changeMode(fd.get(), *setMode) != 0) {
             *why = describe(errno);
             return false;
         }
@@ -393,14 +452,16 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
     const off_t newSize = static_cast<off_t>(content.size());
     auto failWith = [&](int err) {
         if (restorable && writeAll(fd.get(), old.constData(), old.size(), 0) == 0)
-            (void)!::ftruncate(fd.get(), st.st_size);
+            (void)!truncateFile(fd.get(), st.st_size);
         *why = describe(err);
         return false;
     };
     if (newSize > st.st_size) {
-        const int err = ::posix_fallocate(fd.get(), 0, newSize);
+        int err = injectedFileFault(FileCall::Write, nullptr);
+        if (err == 0)
+            err = ::posix_fallocate(fd.get(), 0, newSize);
         if (err == ENOSPC || err == EFBIG || err == EDQUOT || err == EIO) {
-            (void)!::ftruncate(fd.get(), st.st_size); // a partial reservation may have grown it
+            (void)!truncateFile(fd.get(), st.st_size); // a partial reservation may have grown it
             *why = describe(err);
             return false;
         }
@@ -408,14 +469,14 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
     }
     if (const int err = writeAll(fd.get(), content.constData(), content.size(), 0))
         return failWith(err);
-    if (newSize < st.st_size && ::ftruncate(fd.get(), newSize) != 0)
+    if (newSize < st.st_size && truncateFile(fd.get(), newSize) != 0)
         return failWith(errno);
     if (const int err = syncFile(fd.get()))
         return failWith(err);
     // A write by anyone but root clears the set-ID bits; the owner can put them back, others need not.
     struct stat after;
     if (::fstat(fd.get(), &after) == 0 && (after.st_mode & 07777) != (st.st_mode & 07777))
-        (void)::fchmod(fd.get(), st.st_mode & 07777);
+        (void)changeMode(fd.get(), st.st_mode & 07777);
     if (const int err = fd.close()) {
         *why = describe(err);
         return false;
@@ -460,7 +521,7 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     if (lock == ReadLock::Shared) {
         QDeadlineTimer deadline(kReadLockWaitMs);
         int pause = 1;
-        while (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) {
+        while (lockFile(fd.get(), LOCK_SH | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR)
                 break; // a file system without locks: read as before
             if (deadline.hasExpired()) {
@@ -645,17 +706,19 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
     int err = 0;
     // The mode goes on our own descriptor before the first byte: umask does not narrow it, and it reaches nothing
     // but our file.
-    if (::fchmod(temp.fd, mode) != 0 || (err = writeAll(temp.fd, content.constData(), content.size(), 0)) != 0 ||
+    if (changeMode(temp.fd, mode) != 0 || (err = writeAll(temp.fd, content.constData(), content.size(), 0)) != 0 ||
         (err = syncFile(temp.fd)) != 0)
         return fail(describe(err ? err : errno));
     const int fd = std::exchange(temp.fd, -1);
-    if (::close(fd) != 0 && errno != EINTR)
+    if (closeFile(fd) != 0 && errno != EINTR)
         return fail(describe(errno));
     // The rename replaces the name itself: a link planted there goes, its target stays as it was.
-    if (::rename(temp.name.constData(), name.constData()) != 0)
+    if (renameFile(temp.name.constData(), name.constData()) != 0)
         return fail(describe(errno));
     temp.name.clear();
-    syncFolder(name);
+    if (const int err = syncFolder(name))
+        return fail(
+            QStringLiteral("the file was replaced, but the change may not last a power cut (%1)").arg(describe(err)));
     return true;
 }
 
@@ -771,7 +834,7 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
             openFile(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
         if (fd < 0)
             break; // no lock file can be made here: the file itself is still locked below
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (lockFile(fd, LOCK_EX | LOCK_NB) == 0) {
             // The lock counts only on the file that the name still has: the previous holder removes its file.
             struct stat held;
             struct stat named;
@@ -810,7 +873,7 @@ bool FileWriteLock::acquire(QString* error, int timeoutMs)
             ::close(fd);
             break;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (lockFile(fd, LOCK_EX | LOCK_NB) == 0) {
             // A writer that replaced the file meanwhile left this lock on a file that no longer has the name.
             if (::stat(target.constData(), &named) == 0 && sameFile(held, named)) {
                 m_fileFd = fd;

@@ -85,7 +85,7 @@ QString numberForm(double value)
     } else if (exponent < 0) {
         out += "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     } else {
-        const auto intLen = static_cast<std::size_t>(exponent + 1);
+        const auto intLen = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= intLen) {
             out += digits + std::string(intLen - digits.size(), '0');
         } else {

@@ -10,7 +10,11 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("Tolvo Profile ");
+// Functions rather than QString constants: a global object's construction order is not defined.
+QString sectionPrefix()
+{
+    return QStringLiteral("Tolvo Profile ");
+}
 
 bool isIniBlank(QChar c)
 {
@@ -46,11 +50,12 @@ const LaunchField* findLaunchFieldByKey(const QString& key)
 QList<Profile> profilesIn(const IniBatch& batch)
 {
     QList<Profile> out;
+    const QString prefix = sectionPrefix();
     for (const QByteArray& section : batch.sectionNames()) {
         const QString name = QString::fromUtf8(section);
-        if (name.size() <= kPrefix.size() || !sameName(QStringView(name).left(kPrefix.size()), kPrefix))
+        if (name.size() <= prefix.size() || !sameName(QStringView(name).left(prefix.size()), prefix))
             continue;
-        const QString rest = trimmedProfileName(name.mid(kPrefix.size()));
+        const QString rest = trimmedProfileName(name.mid(prefix.size()));
         if (!rest.isEmpty())
             out.append({rest, section});
     }
@@ -129,7 +134,7 @@ std::optional<QString> profileNameProblem(const QString& raw)
 
 QByteArray profileSection(const QString& name)
 {
-    return (kPrefix + trimmedProfileName(name)).toUtf8();
+    return (sectionPrefix() + trimmedProfileName(name)).toUtf8();
 }
 
 Profiles::Profiles(QString file) : m_file(std::move(file)) {}

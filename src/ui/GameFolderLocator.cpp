@@ -17,8 +17,12 @@
 
 namespace {
 
-// "System" and "Varnok.exe" joined the host's way: 17 characters on every platform.
-const QString kExecutable = QStringLiteral("System") + QDir::separator() + QStringLiteral("Varnok.exe");
+// "System" and "Varnok.exe" joined the host's way: 17 characters on every platform. A function rather than a QString
+// constant: a global object's construction order is not defined.
+QString executablePath()
+{
+    return QStringLiteral("System") + QDir::separator() + QStringLiteral("Varnok.exe");
+}
 
 } // namespace
 
@@ -58,7 +62,7 @@ bool GameFolderLocator::holdsGame(const QString& folder)
 {
     // The folder text and the executable's place are joined as the command line joins them, without a separator
     // between: a folder without its trailing separator fails. An empty folder is the current one.
-    const QFileInfo joined(folder + kExecutable);
+    const QFileInfo joined(folder + executablePath());
     const QFileInfo system(joined.path());
     const QString systemFolder = findNoCase(system.path(), system.fileName());
     return !systemFolder.isEmpty() && QFileInfo(findNoCase(systemFolder, joined.fileName())).isFile();
@@ -73,9 +77,9 @@ std::optional<QString> GameFolderLocator::pickExecutable()
     request.showHidden = true;
     const std::optional<QString> chosen = m_prompts.pickFile(request);
     // The folder is what lies before System/Varnok.exe; a shorter path leaves none and counts as not found.
-    if (chosen && chosen->size() >= kExecutable.size() && QFileInfo(*chosen).isFile() &&
+    if (chosen && chosen->size() >= executablePath().size() && QFileInfo(*chosen).isFile() &&
         QFileInfo(*chosen).fileName().compare(QStringLiteral("Varnok.exe"), Qt::CaseInsensitive) == 0)
-        return chosen->chopped(kExecutable.size());
+        return chosen->chopped(executablePath().size());
     return std::nullopt;
 }
 
@@ -105,7 +109,7 @@ QString GameFolderLocator::notFoundMessage(const QStringList& searched)
                       (folder.isEmpty() ? tr("the current folder") : QDir::toNativeSeparators(folder));
     return tr("Tolvo looks for the game's program, %1, below the game's folder. It was not found in:\n%2\n\n"
               "Using default location %3")
-        .arg(kExecutable, places.join(u'\n'), QDir::toNativeSeparators(defaultGameFolder()));
+        .arg(executablePath(), places.join(u'\n'), QDir::toNativeSeparators(defaultGameFolder()));
 }
 
 void GameFolderLocator::noteSearched(const QString& folder)
@@ -139,6 +143,6 @@ void GameFolderLocator::changeVarnokPath()
         }
         m_prompts.critical(tr("The file chosen is not the game's %1. Choose Varnok.exe in the System folder of the "
                               "game, or Cancel to keep %2.")
-                               .arg(kExecutable, QDir::toNativeSeparators(folder())));
+                               .arg(executablePath(), QDir::toNativeSeparators(folder())));
     }
 }

@@ -87,7 +87,9 @@ double neededScale(const ControlDef& def, QWidget* widget)
 // A page's scroll area asks for the whole page, so that the window opens without scroll bars where the screen has
 // the room for it (a plain one asks for a fixed number of text lines at most).
 class PageScrollArea : public QScrollArea {
+    Q_OBJECT
 public:
+    explicit PageScrollArea(QWidget* parent = nullptr) : QScrollArea(parent) {}
     QSize sizeHint() const override
     {
         const int frame = 2 * frameWidth();
@@ -524,3 +526,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
         m_about->close();
     QMainWindow::closeEvent(event);
 }
+
+#include "MainWindow.moc"

@@ -18,7 +18,12 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("password");
+// The password field's name, which is also its key. A function rather than a QString constant: a global object's
+// construction order is not defined.
+QString passwordName()
+{
+    return QStringLiteral("password");
+}
 
 // The pause in typing after which the password goes to the secret service.
 constexpr int kPasswordPauseMs = 800;
@@ -79,14 +84,14 @@ OptionReactions::OptionReactions(MainWindow& window, Prompts& prompts, SecretSto
     m_passwordPause.setInterval(kPasswordPauseMs);
     connect(&m_passwordPause, &QTimer::timeout, this, &OptionReactions::writeSecretNow);
     // Leaving the field stores what it holds at once.
-    if (QWidget* password = window.control(kPassword))
+    if (QWidget* password = window.control(passwordName()))
         password->installEventFilter(this);
     updatePasswordToolTip();
 }
 
 bool OptionReactions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == m_window.control(kPassword))
+    if (event->type() == QEvent::FocusOut && watched == m_window.control(passwordName()))
         finishPasswordWrites();
     return QObject::eventFilter(watched, event);
 }
@@ -98,12 +103,12 @@ bool OptionReactions::keepsPasswordInPreferences() const
 
 QString OptionReactions::passwordText() const
 {
-    return fieldText(m_window.control(kPassword));
+    return fieldText(m_window.control(passwordName()));
 }
 
 void OptionReactions::updatePasswordToolTip()
 {
-    QWidget* password = m_window.control(kPassword);
+    QWidget* password = m_window.control(passwordName());
     if (!password)
         return;
     switch (m_place) {
@@ -129,7 +134,7 @@ void OptionReactions::restore(const LaunchField& field)
     const QString name = field.controlName();
     if (field.kind == FieldKind::Check)
         setControl({name, {}, m_store.readChecked(field.keyName())});
-    else if (name == kPassword)
+    else if (name == passwordName())
         fillPassword(m_store, false);
     else
         setControl({name, m_store.readText(field.keyName())});
@@ -139,12 +144,12 @@ void OptionReactions::fillPassword(const PreferenceStore& source, bool completeW
 {
     if (m_place == PasswordPlace::Service && !m_secrets->isAvailable())
         serviceGaveUp();
-    const QString inFile = source.readText(kPassword);
+    const QString inFile = source.readText(passwordName());
     // The options in use take a profile's password as they take its other values; restoring them stores nothing.
     const bool inUse = source.section() == PreferenceStore::inUseSection();
     auto fill = [this, inUse](const QString& text) {
         m_fillingPassword = inUse;
-        setControl({kPassword, text});
+        setControl({passwordName(), text});
         m_fillingPassword = false;
     };
     m_passwordTyped = false;
@@ -197,7 +202,7 @@ void OptionReactions::store(const QString& control)
     QWidget* widget = m_window.control(control);
     if (field->kind == FieldKind::Check)
         toldByTheWindow(m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked()));
-    else if (control == kPassword)
+    else if (control == passwordName())
         storePassword();
     else
         toldByTheWindow(m_store.writeText(field->keyName(), fieldText(widget)));

@@ -9,6 +9,7 @@ namespace {
 
 // A validator may rewrite the text before the field takes it; the field then reports only the rewritten text.
 class SingleLineValidator : public QValidator {
+    Q_OBJECT
 public:
     using QValidator::QValidator;
 
@@ -46,3 +47,5 @@ void keepSingleLine(QComboBox& combo)
     if (QLineEdit* edit = combo.lineEdit())
         keepSingleLine(*edit);
 }
+
+#include "SingleLine.moc"

@@ -48,7 +48,7 @@ QScreen* screenFor(const QWidget* window, std::optional<QPoint> framePos)
 }
 
 // The frame's place that keeps a frame of `frameSize` inside `area`, as near to `wanted` as can be.
-QPoint clampInto(const QRect& area, QSize frameSize, QPoint wanted)
+QPoint clampInto(QRect area, QSize frameSize, QPoint wanted)
 {
     const int x = std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - frameSize.width()));
     const int y = std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frameSize.height()));

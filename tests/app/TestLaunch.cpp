@@ -710,6 +710,9 @@ void TestLaunch::prefixFolderAndRunner_data()
         << true << true << QString() << QString() << QStringLiteral("<prefix>");
     QTest::newRow("the configured prefix wins") << true << true << QStringLiteral("/elsewhere/.wine")
                                                 << QStringLiteral("/chosen/prefix") << QStringLiteral("/chosen/prefix");
+    QTest::newRow("a configured prefix below the home folder")
+        << true << true << QStringLiteral("/elsewhere/.wine") << QStringLiteral("~/prefixes/var nok")
+        << QStringLiteral("<home>/prefixes/var nok");
     QTest::newRow("no prefix holds the game: inherited one kept")
         << false << true << QStringLiteral("/elsewhere/.wine") << QString() << QStringLiteral("/elsewhere/.wine");
     QTest::newRow("no prefix anywhere: wine's default")
@@ -741,6 +744,7 @@ void TestLaunch::prefixFolderAndRunner()
     const QString prefix = m_dir->filePath(QStringLiteral("Games/var nok"));
     if (expected == u"<prefix>")
         expected = prefix;
+    expected.replace(QStringLiteral("<home>"), QDir::homePath());
     if (!inherited.isEmpty())
         qputenv("WINEPREFIX", inherited.toUtf8());
     makeStandIn(m_bin + QStringLiteral("/wine"));

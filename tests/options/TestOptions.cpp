@@ -4,6 +4,7 @@
 #include "options/OptionEdits.h"
 #include "options/PreferenceStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@ private slots:
     void closeOnLaunchStoredForms();
     void storeRoundTrip();
     void emptyStoreGivesDefaults();
+    void relativeConfigHomeIsIgnored();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -291,6 +293,21 @@ void TestOptions::emptyStoreGivesDefaults()
     QCOMPARE(options, empty);
     QVERIFY(!store.readCloseOnLaunch());
     QVERIFY(!QFile::exists(m_config->filePath(QStringLiteral("Tolvo/win.ini"))));
+}
+
+void TestOptions::relativeConfigHomeIsIgnored()
+{
+#ifdef Q_OS_WIN
+    QSKIP("XDG_CONFIG_HOME is the Unix rule; Windows keeps the preferences below %APPDATA%");
+#else
+    // The XDG rules: a relative path in XDG_CONFIG_HOME is invalid and ignored. Taken as it stands it would name a
+    // folder below wherever the program was started, a different preference file each time.
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    const QString folder = configFolder();
+    qputenv("XDG_CONFIG_HOME", saved);
+    QCOMPARE(folder, QDir::homePath() + QStringLiteral("/.config/Tolvo"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

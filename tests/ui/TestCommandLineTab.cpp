@@ -68,6 +68,7 @@ private slots:
     void sizeKeptAcrossRestarts();
     void scrollBarRoomOnlyWherePagesScroll_data();
     void scrollBarRoomOnlyWherePagesScroll();
+    void maximisedWindowComesBackMaximised();
 
     void passwordMaskedAndKept_data();
     void passwordMaskedAndKept();
@@ -365,6 +366,9 @@ void TestCommandLineTab::quitKeepsStoredFolder()
         m_prompts->fileAnswers.append(m_dir->filePath(QStringLiteral("elsewhere/Varnok.exe")));
     }
     m_prompts->askAnswers = messageAnswers;
+    // Each question follows a cancelled search for the game.
+    for (qsizetype i = 0; i < messageAnswers.size(); ++i)
+        m_prompts->fileAnswers.append(std::nullopt);
 
     QVERIFY(!startUp(*m_window));
     QCOMPARE(pref("VarnokPath"), stored);
@@ -389,8 +393,6 @@ void TestCommandLineTab::changeVarnokPath()
         m_prompts->fileAnswers.append(other + QStringLiteral("System/Varnok.exe"));
     if (pick == u"wrong")
         m_prompts->fileAnswers.append(other + QStringLiteral("Varnok.exe"));
-    // Whatever answers a message that follows (Enter on its first button), a cancel changes nothing.
-    m_prompts->askAnswers = {0, 0};
     QSignalSpy caption(m_window, &QWidget::windowTitleChanged);
     QSignalSpy path(edit("VarnokPath"), &QLineEdit::textChanged);
     m_window->action(QStringLiteral("ChangeVarnokPath"))->trigger();
@@ -570,6 +572,12 @@ void TestCommandLineTab::lineBreaksAreDropped()
     QCOMPARE(pref("skin"), QStringLiteral("xyz"));
     QVERIFY(!line().contains(u'\n'));
     QVERIFY(!line().contains(u'\r'));
+    // A carriage return alone (a text from an old Mac, a terminal) is a line break too.
+    QApplication::clipboard()->setText(QStringLiteral("p\rq"));
+    edit("team")->selectAll();
+    edit("team")->paste();
+    QCOMPARE(edit("team")->text(), QStringLiteral("pq"));
+    QCOMPARE(pref("team"), QStringLiteral("pq"));
 }
 
 void TestCommandLineTab::blankInUrlWarns_data()
@@ -752,6 +760,21 @@ void TestCommandLineTab::scrollBarRoomOnlyWherePagesScroll()
     QCOMPARE(fitToRoom(wanted, whole, room, 20), given);
 }
 
+void TestCommandLineTab::maximisedWindowComesBackMaximised()
+{
+    // ",max" after the place: the window opens maximised, and its normal place is what it comes back to.
+    const QPoint place = m_window->screen()->availableGeometry().topLeft() + QPoint(40, 30);
+    startInGame(QStringLiteral("WindowPlace=%1,%2,400,300,max,chosen\n").arg(place.x()).arg(place.y()).toUtf8());
+    QVERIFY(m_window->isMaximized());
+    m_window->show();
+    QVERIFY(m_window->close());
+    const QString stored = pref("WindowPlace");
+    QVERIFY2(stored.split(u',').contains(u"max"_qs), qPrintable(stored));
+#ifndef Q_OS_WIN // the Windows build's offscreen screen gives this window a larger least size (see windowRemembered)
+    QCOMPARE(stored.section(u',', 2), QStringLiteral("400,300,max,chosen"));
+#endif
+}
+
 void TestCommandLineTab::passwordMaskedAndKept_data()
 {
     QTest::addColumn<bool>("service");
@@ -769,7 +792,8 @@ void TestCommandLineTab::passwordMaskedAndKept()
     secrets.available = service;
     secrets.refuseWrites = refuses;
     // A refusal asks once where the password goes: here into the preference file.
-    m_prompts->askAnswers = {0};
+    if (refuses)
+        m_prompts->askAnswers = {0};
     storePrefs("VarnokPath=" + m_game.toUtf8() + "\npassword=old pw\n");
     delete m_window;
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
@@ -841,7 +865,8 @@ void TestCommandLineTab::passwordStoredAfterAPauseInTyping()
     delete m_window;
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
     startInGame();
-    m_prompts->askAnswers = {0};
+    if (refuses)
+        m_prompts->askAnswers = {0};
     QLineEdit* password = edit("password");
     QTest::keyClicks(password, QStringLiteral("abcdefgh"));
     QCoreApplication::processEvents();
@@ -969,6 +994,7 @@ void TestCommandLineTab::skinPackagePicker()
     QCOMPARE(pref("skin"), first);
 
     // A cancel changes nothing.
+    m_prompts->fileAnswers = {std::nullopt};
     m_window->findChild<OptionPickers*>()->pickSkinPackage();
     QCOMPARE(edit("SkinPack")->text(), QStringLiteral("Pack.vtx"));
     QCOMPARE(combo("skin")->count(), skins.size());

@@ -198,6 +198,8 @@ void TestLaunchCommands::windowBackWhenTheLastGameEnds()
     action("LaunchVarnok")->trigger();
     m_launcher->onEnd(0, false);
     QVERIFY(!m_window->isMinimized());
+    QCOMPARE(m_prompts->calls.size(), 2);
+    QCOMPARE(m_prompts->calls.last().kind, QStringLiteral("critical"));
 }
 
 void TestLaunchCommands::failureShowsTheLogs_data()
@@ -462,8 +464,10 @@ void TestLaunchCommands::saveScript()
     QCOMPARE(readBytes(script), "#!/bin/sh\ncd '" + m_folder.toUtf8() + "System' || exit 1\nexec '" +
                                     m_folder.toUtf8() + "System/Varnok.exe' '?password=p&ss'\\''w'\n");
     QVERIFY(QFileInfo(script).isExecutable());
-    // It holds the password: private, and the status bar says why.
-    QVERIFY(!(QFileInfo(script).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    // It holds the password: its owner's alone, as the window saved it.
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(script).permissions() & others, QFile::Permissions());
 #endif
     const QString said = m_window->statusBar()->currentMessage();
     QVERIFY2(said.contains(QDir::toNativeSeparators(script)) && said.contains(u"holds the password"), qPrintable(said));

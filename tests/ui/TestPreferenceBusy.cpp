@@ -37,6 +37,7 @@ private slots:
     void cleanup();
 
     void busyFileKeepsChangesAndStoresThemWhenFree();
+    void valueTypedOnceFreeWinsOverKeptOne();
     void closingWhileBusyAsks_data();
     void closingWhileBusyAsks();
     void keptChangesThatCannotBeStoredAreReported();
@@ -147,6 +148,24 @@ void TestPreferenceBusy::busyFileKeepsChangesAndStoresThemWhenFree()
     QVERIFY(m_prompts->calls.isEmpty());
 }
 
+void TestPreferenceBusy::valueTypedOnceFreeWinsOverKeptOne()
+{
+    // The file is freed, and the user types again before the next retry: that value is the latest, and the value kept
+    // from before must not be stored over it when the retry comes.
+    holdLock();
+    auto* name = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("playername")));
+    name->setText(QStringLiteral("Ann"));
+    QVERIFY(showsBusy());
+    releaseLock();
+    name->setText(QStringLiteral("Bob"));
+    QCOMPARE(PreferenceStore().readText(QStringLiteral("name")), QStringLiteral("Bob"));
+    QTRY_VERIFY(!showsBusy());
+    // Past another retry's time: nothing older comes after.
+    QTest::qWait(600);
+    QCOMPARE(pref("name"), QStringLiteral("Bob"));
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
 void TestPreferenceBusy::closingWhileBusyAsks_data()
 {
     QTest::addColumn<int>("answer"); // 0 wait, 1 close without, 2 go back
@@ -167,7 +186,8 @@ void TestPreferenceBusy::closingWhileBusyAsks()
     name->setText(QStringLiteral("Bea"));
     QVERIFY(showsBusy());
     m_prompts->askAnswers = {answer};
-    m_prompts->waitAnswers = {true};
+    if (answer == 0)
+        m_prompts->waitAnswers = {true};
     // The other program lets go while the user waits.
     if (answer == 0)
         QTimer::singleShot(300, [this] { releaseLock(); });

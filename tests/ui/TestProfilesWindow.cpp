@@ -43,6 +43,7 @@ private slots:
     void renameAndDeleteTheActiveOne();
     void menuByKeyboard();
     void handEditedSectionKeepsUnknownKeys();
+    void handWrittenKeysInAnotherCase();
     void passwordPerProfileInTheSecretService();
     void writeThroughWaitsForABusyFile();
     void execArgumentQuoting_data();
@@ -406,6 +407,22 @@ void TestProfilesWindow::handEditedSectionKeepsUnknownKeys()
     m_prompts->textAnswers = {QStringLiteral("Mine, renamed")};
     QVERIFY(profiles().saveAs()); // over itself: no question, the note stays
     QCOMPARE(pref("Tolvo Profile Mine, renamed", "MyNote"), QByteArray("bring snacks"));
+}
+
+void TestProfilesWindow::handWrittenKeysInAnotherCase()
+{
+    // Keys match without regard to letter case, in a profile's section as anywhere in the file: a section written by
+    // hand in lower case sets the game folder, a runner setting and a field, and none of them is added a second time.
+    start("[Tolvo Profile Lower]\nvarnokpath=" + m_other.toUtf8() + "\nwinecommand=wine64\nLEVELNAME=DMDeck\n");
+    menuItem(QStringLiteral("Lower"))->trigger();
+    QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->calls.value(0).text));
+    QCOMPARE(m_window->gameFolderLocator()->folder(), m_other);
+    QCOMPARE(edit("levelname")->text(), QStringLiteral("DMDeck"));
+    QCOMPARE(pref("Tolvo", "WineCommand"), QByteArray("wine64"));
+    const QByteArray lower = section("Tolvo Profile Lower").toLower();
+    QCOMPARE(lower.count("\nvarnokpath="), 1);
+    QCOMPARE(lower.count("\nlevelname="), 1);
+    QCOMPARE(lower.count("\nwinecommand="), 1);
 }
 
 void TestProfilesWindow::passwordPerProfileInTheSecretService()

@@ -79,6 +79,7 @@ private slots:
     void dragFollowsLiveOnlyForMaxPlayers();
     void numberKeysAndRaisingArrow_data();
     void numberKeysAndRaisingArrow();
+    void releasedArrowStopsRepeating();
     void skinPackage();
     void mapSlot_data();
     void mapSlot();
@@ -333,6 +334,7 @@ void TestSettingsTabs::saveAsWithProposedName()
     QVERIFY(readBytes(other).contains("[Core.System]"));
     QVERIFY(!QFileInfo::exists(other + QStringLiteral(".bak")));
 
+    m_prompts->fileAnswers = {std::nullopt};
     QVERIFY(!m_window->saveAs(other)); // cancelled
     QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(other));
 }
@@ -684,6 +686,26 @@ void TestSettingsTabs::numberKeysAndRaisingArrow()
     QCOMPARE(box->text(), afterArrow);
 }
 
+void TestSettingsTabs::releasedArrowStopsRepeating()
+{
+    // Held, the upper arrow raises the value again and again after the bar's repeat delay; let go, it stops. The
+    // value is compared after a wait longer than that delay, as a repeat left running changes it only then.
+    QLineEdit* box = edit(u"dmFragLimit"_qs);
+    QScrollBar* slider = bar(u"dmFraglimitSlider"_qs);
+    QVERIFY(slider);
+    m_window->tabs()->setCurrentIndex(1);
+    box->setText(u"10"_qs);
+    qobject_cast<QScrollArea*>(m_window->tabs()->currentWidget())->ensureWidgetVisible(slider);
+    const QPoint arrow(slider->width() / 2, 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, arrow);
+    QCOMPARE(box->text(), u"15"_qs);
+    QTRY_VERIFY_WITH_TIMEOUT(box->text().toInt() > 15, 3000);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, arrow);
+    const QString released = box->text();
+    QTest::qWait(800);
+    QCOMPARE(box->text(), released);
+}
+
 void TestSettingsTabs::skinPackage()
 {
     m_window->tabs()->setCurrentIndex(2);
@@ -705,6 +727,7 @@ void TestSettingsTabs::skinPackage()
     QCOMPARE(combo(QStringLiteral("BotSkins(6)"))->count(), 0);
 
     // A cancelled pick changes nothing.
+    m_prompts->fileAnswers = {std::nullopt};
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Package(5)")), Qt::LeftButton);
     QCOMPARE(skins->count(), 2);
     QCOMPARE(skins->currentText(), QStringLiteral("Male3Blue"));
@@ -877,10 +900,13 @@ void TestSettingsTabs::unsavedEdits()
     if (answer >= 0)
         edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("7"));
     m_prompts->calls.clear();
-    m_prompts->askAnswers = {answer};
+    // The question comes only after an edit, the file dialog only when the command goes on to open a file.
+    if (answer >= 0)
+        m_prompts->askAnswers = {answer};
     const QString other = m_game->outside(QStringLiteral("Other.ini"));
     writeBytes(other, "[VarnokI.DeathMatchGame]\r\nMaxPlayers=11\r\n");
-    m_prompts->fileAnswers = {other};
+    if (path == u"open" && answer != 2)
+        m_prompts->fileAnswers = {other};
 
     bool goesOn = true;
     if (path == u"exit")
