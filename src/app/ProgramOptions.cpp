@@ -355,7 +355,9 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
                        "only then is the desktop's secret service asked for it."));
     const QCommandLineOption withoutPasswordOption(
         QStringLiteral("go-on-without-password"),
-        QStringLiteral("With --launch or --exec, start the game even when the stored password cannot be read."));
+        offersExec()
+            ? QStringLiteral("With --launch or --exec, start the game even when the stored password cannot be read.")
+            : QStringLiteral("With --launch, start the game even when the stored password cannot be read."));
     const QCommandLineOption launchOption(QStringLiteral("launch"),
                                           QStringLiteral("Start the game with the stored options, without a window."));
     const QCommandLineOption execOption(
@@ -399,7 +401,8 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         return badUsage(QStringLiteral("--show-password goes with --print-command-line or --print-launch"));
     if (parser.isSet(withoutPasswordOption) && !parser.isSet(launchOption) &&
         !(offersExec() && parser.isSet(execOption)))
-        return badUsage(QStringLiteral("--go-on-without-password goes with --launch or --exec"));
+        return badUsage(offersExec() ? QStringLiteral("--go-on-without-password goes with --launch or --exec")
+                                     : QStringLiteral("--go-on-without-password goes with --launch"));
     if (parser.isSet(launchOption) && offersExec() && parser.isSet(execOption))
         return badUsage(QStringLiteral("--launch and --exec exclude each other"));
     if (const QString why = contradiction(parser); !why.isEmpty())

@@ -268,6 +268,9 @@ void TestPreferenceBusy::refusedWriteIsToldOnceAndRetried()
 
 void TestPreferenceBusy::runnerSettingsChosenWhileBusyAreUsed()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the runner settings (wine, a wrapper, the environment) belong to the Unix launch");
+#endif
     // Chosen while the file was busy, the runner settings used to be ignored by the launch, the saved script and the
     // dialog opened again.
     holdLock();
