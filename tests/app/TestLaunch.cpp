@@ -19,6 +19,10 @@
 
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Writes its arguments, each ended by a NUL, next to itself; the file appears whole or not at all.
@@ -417,9 +421,10 @@ void TestLaunch::failure()
 
 void TestLaunch::plantedLaunchLogIsNotFollowed_data()
 {
-    QTest::addColumn<bool>("folderLink"); // the link stands in the folder's place, else at the log's name
-    QTest::newRow("link at the log's name") << false;
-    QTest::newRow("link in the folder's place") << true;
+    QTest::addColumn<int>("planted"); // 0: a link at the log's name, 1: in the folder's place, 2: a hard link
+    QTest::newRow("link at the log's name") << 0;
+    QTest::newRow("link in the folder's place") << 1;
+    QTest::newRow("hard link at the log's name") << 2;
 }
 
 void TestLaunch::plantedLaunchLogIsNotFollowed()
@@ -428,18 +433,22 @@ void TestLaunch::plantedLaunchLogIsNotFollowed()
     QSKIP("links planted by other users in a shared folder are a POSIX matter");
 #else
     // With a shared state folder another user's link made Tolvo empty and narrow a file of the user's.
-    QFETCH(bool, folderLink);
+    QFETCH(int, planted);
     const QString victim = m_dir->filePath(QStringLiteral("victim/launch.log"));
     QVERIFY(QDir().mkpath(QFileInfo(victim).path()));
     writeBytes(victim, "precious\n");
     const QFileDevice::Permissions mode = QFileInfo(victim).permissions();
     const QString folder = m_dir->filePath(QStringLiteral("state/Tolvo"));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("state"))));
-    if (folderLink) {
+    if (planted == 1) {
         QVERIFY(QFile::link(QFileInfo(victim).path(), folder));
     } else {
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::link(victim, folder + QStringLiteral("/launch.log")));
+        const QByteArray at = QFile::encodeName(folder + QStringLiteral("/launch.log"));
+        if (planted == 0)
+            QVERIFY(QFile::link(victim, QFile::decodeName(at)));
+        else
+            QVERIFY(::link(QFile::encodeName(victim).constData(), at.constData()) == 0);
     }
     QString why;
     QCOMPARE(startLaunchLog(&why), QString());
