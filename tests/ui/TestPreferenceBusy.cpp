@@ -223,8 +223,11 @@ void TestPreferenceBusy::refusedWriteIsToldOnceAndRetried()
     QVERIFY(showsFailure());
     QVERIFY(notice()->text().contains(u"it is a folder"));
     // The notice's full path, far wider than the window, does not widen it; it is told in full to whoever asks.
+    // (The status bar asked for the whole text's width: the notice, cut off, pushed the bar past the window's edge.)
     QVERIFY(notice()->fontMetrics().horizontalAdvance(notice()->text()) > minimumWidth);
     QCOMPARE(m_window->minimumSizeHint().width(), minimumWidth);
+    QVERIFY(statusBar()->minimumSizeHint().width() <= qMin(minimumWidth, m_window->minimumWidth()));
+    QTRY_VERIFY(notice()->width() > 0 && notice()->width() <= statusBar()->width());
     QCOMPARE(notice()->toolTip(), notice()->text());
     QCOMPARE(notice()->accessibleName(), notice()->text());
     // The value stays in the field, and what reads the preferences sees it.
