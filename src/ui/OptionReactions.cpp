@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 
 #include <utility>
 
@@ -117,8 +118,10 @@ void OptionReactions::updatePasswordToolTip()
                                       "preference file, which only you can read."));
         break;
     case PasswordPlace::ThisRunOnly:
-        password->setToolTip(tr("The desktop's secret service did not take the password: it is kept for this run "
-                                "only."));
+        password->setToolTip(m_passwordUnread ? tr("The password kept in the desktop's secret service could not be "
+                                                   "read: what you type is kept for this run only.")
+                                              : tr("The desktop's secret service did not take the password: it is kept "
+                                                   "for this run only."));
         break;
     case PasswordPlace::Service:
         password->setToolTip(tr("The password is kept in the desktop's secret service."));
@@ -210,6 +213,11 @@ void OptionReactions::storePassword()
         reportPasswordWrite(passwordIntoFile(m_store, passwordText()));
         break;
     case PasswordPlace::ThisRunOnly:
+        // Not asked yet where it goes: asked once typing pauses or the field is left, as a write would go.
+        if (m_askWhere) {
+            m_secretDirty = true;
+            m_passwordPause.start();
+        }
         break;
     case PasswordPlace::Service:
         // Not at every key: each write is a round trip to the service, and it must never hold up typing.
@@ -244,6 +252,10 @@ void OptionReactions::finishPasswordWrites(int waitMs)
 
 void OptionReactions::writeSecretNow()
 {
+    if (m_place == PasswordPlace::ThisRunOnly && m_askWhere && m_secretDirty) {
+        askWhereToKeepPassword();
+        return;
+    }
     // One write at a time: the end of any job sends the newer text, so the last text stored is the field's.
     if (!m_secretDirty || m_secretWrites > 0 || m_place != PasswordPlace::Service)
         return;
@@ -295,29 +307,40 @@ void OptionReactions::serviceGaveUp(bool passwordNoted)
 {
     if (m_place != PasswordPlace::Service)
         return;
-    // Nothing to keep yet: the question waits for a password to put somewhere, unless one the service keeps could not
-    // be read, which the user must hear of.
-    const QString text = passwordText();
-    if (text.isEmpty() && !m_secretDirty && !passwordNoted)
-        return;
     m_place = PasswordPlace::ThisRunOnly;
+    m_askWhere = true;
+    if (passwordText().isEmpty() && !m_secretDirty) {
+        // Nothing to keep yet: where a password goes is asked once one is typed. One the service keeps that could
+        // not be read is told now, in the status bar and the field's tooltip: a message box now would take the
+        // keys of whoever is typing.
+        m_passwordUnread = passwordNoted;
+        updatePasswordToolTip();
+        if (passwordNoted)
+            m_window.statusBar()->showMessage(tr("The password kept in the desktop's secret service could not be read "
+                                                 "(%1): type it again if the game needs one.")
+                                                  .arg(m_secrets->lastError()));
+        return;
+    }
+    askWhereToKeepPassword();
+}
+
+void OptionReactions::askWhereToKeepPassword()
+{
+    m_askWhere = false;
     updatePasswordToolTip();
     // Asked once a run: the service is not asked again, and the user chooses where the password lives meanwhile.
     const QString question =
-        text.isEmpty() && passwordNoted
-            ? tr("The password kept in the desktop's secret service could not be read (%1). Type it again if the "
-                 "game needs one: it is kept for this run only.\n\nKeep what you type in Tolvo's preference file "
-                 "instead, which only you can read?")
+        m_passwordUnread
+            ? tr("The password kept in the desktop's secret service could not be read (%1). What you type is kept "
+                 "for this run only.\n\nKeep it in Tolvo's preference file instead, which only you can read?")
             : tr("The desktop's secret service did not take the password (%1). It is kept for this run only.\n\nKeep "
                  "it in Tolvo's preference file instead, which only you can read?");
     const int answer = m_prompts.ask(Prompts::Icon::Warning, question.arg(m_secrets->lastError()),
                                      {tr("&Keep in Preference File"), tr("For This &Run Only")});
+    m_secretDirty = false;
     if (answer == 0) {
         m_place = PasswordPlace::File;
-        m_secretDirty = false;
-        // An empty field leaves the file's note alone: the service may still hold the password for a later run.
-        if (!passwordText().isEmpty())
-            reportPasswordWrite(passwordIntoFile(m_store, passwordText()));
+        reportPasswordWrite(passwordIntoFile(m_store, passwordText()));
     }
     updatePasswordToolTip();
 }

@@ -81,6 +81,7 @@ private:
     void secretJobEnded(bool ok);
     // `passwordNoted`: the file notes a password in the service that could not be read.
     void serviceGaveUp(bool passwordNoted = false);
+    void askWhereToKeepPassword();
     void reportPasswordWrite(const IniResult& result);
     QString passwordText() const;
 
@@ -94,6 +95,8 @@ private:
     int m_secretWrites = 0;                 // jobs of the service under way
     quint64 m_secretSerial = 0;             // numbers every write, so that only the latest answer for an entry counts
     QHash<QString, quint64> m_latestSecret; // the latest write's number per entry of the service
+    bool m_askWhere = false;                // the service gave up; where the password goes is asked once one is typed
+    bool m_passwordUnread = false;          // the service's stored password could not be read
     bool m_fillingPassword = false;         // the field is set from the store, not typed
     bool m_passwordTyped = false; // typed since the last fill was asked for: a late answer must not replace it
     QString m_passwordFailure;    // the reason last told, so that every key typed does not tell it again

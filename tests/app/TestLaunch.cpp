@@ -20,6 +20,7 @@
 #include <memory>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -104,6 +105,7 @@ private slots:
     void logTail();
     void plantedLaunchLogIsNotFollowed_data();
     void plantedLaunchLogIsNotFollowed();
+    void echoGivesUpOnAFullStandardError();
     void wrapperFoundInTheGivenPath();
 
 private:
@@ -464,6 +466,37 @@ void TestLaunch::plantedLaunchLogIsNotFollowed()
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 20000);
     QCOMPARE(readBytes(victim), QByteArray("precious\n"));
     QCOMPARE(QFileInfo(victim).permissions(), mode);
+#endif
+}
+
+void TestLaunch::echoGivesUpOnAFullStandardError()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a wait with a limit on standard error needs poll(), a POSIX call");
+#else
+    // A standard error that nobody reads: the echo used to block in stdio, holding stdio's lock on stderr, so that
+    // every warning of the window's thread waited behind it. It now gives up after its wait and writes again once
+    // the pipe takes bytes.
+    int fds[2];
+    QVERIFY(::pipe(fds) == 0);
+    QVERIFY(::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0);
+    const QByteArray chunk(4096, 'x');
+    while (::write(fds[1], chunk.constData(), static_cast<size_t>(chunk.size())) > 0) {
+    }
+    QVERIFY(::fcntl(fds[1], F_SETFL, 0) == 0); // blocking, as a terminal's pipe is
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(fds[1], STDERR_FILENO);
+    const qint64 whenFull = echoToStandardError("x", 1, 50);
+    QByteArray drained(1 << 20, Qt::Uninitialized);
+    const ssize_t got = ::read(fds[0], drained.data(), static_cast<size_t>(drained.size()));
+    const qint64 whenFree = echoToStandardError(chunk.constData(), chunk.size(), 50);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    QVERIFY(got > 0);
+    QCOMPARE(whenFull, -1);
+    QVERIFY(whenFree > 0);
 #endif
 }
 

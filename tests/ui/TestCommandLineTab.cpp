@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -900,24 +901,33 @@ void TestCommandLineTab::lateAnswerOfTheServiceKeepsTheFilesPassword()
 
 void TestCommandLineTab::storedPasswordThatCannotBeReadIsTold()
 {
-    // The file notes a password in the service, which cannot be read: the field stayed empty without a word.
+    // The file notes a password in the service, which cannot be read: the field stayed empty without a word. It is
+    // told at once without a message box, which would take the keys of whoever types; where a password typed then
+    // goes is asked once.
     FakeSecretStore secrets;
     secrets.refuseReads = true;
     m_prompts->askAnswers = {1};
     delete m_window;
     m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
     startInGame("PasswordInSecretService=1\n");
-    QTRY_COMPARE(m_prompts->calls.size(), 1);
-    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("ask"));
-    QVERIFY2(m_prompts->calls[0].text.contains(u"could not be read"), qPrintable(m_prompts->calls[0].text));
+    QTRY_VERIFY(edit("password")->toolTip().contains(u"could not be read"));
     QVERIFY(edit("password")->toolTip().contains(u"this run only"));
-    // Typing then stores nothing anywhere, and asks nothing again; the file still says where the password is.
+    QVERIFY2(m_window->statusBar()->currentMessage().contains(u"could not be read"),
+             qPrintable(m_window->statusBar()->currentMessage()));
+    QVERIFY(m_prompts->calls.isEmpty());
     QTest::keyClicks(edit("password"), QStringLiteral("abc"));
     m_window->optionReactions()->finishPasswordWrites();
-    QCoreApplication::processEvents();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("ask"));
+    QVERIFY2(m_prompts->calls[0].text.contains(u"could not be read"), qPrintable(m_prompts->calls[0].text));
+    // Kept for this run only, as chosen: nothing stored anywhere, not asked again, and the file still says where the
+    // password is.
+    QTest::keyClicks(edit("password"), QStringLiteral("d"));
+    m_window->optionReactions()->finishPasswordWrites();
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(pref("password"), QString());
     QCOMPARE(pref("PasswordInSecretService"), QStringLiteral("1"));
+    QVERIFY(secrets.secrets.isEmpty());
 }
 
 void TestCommandLineTab::levelPicker_data()
