@@ -212,7 +212,7 @@ double echoIntoFullPipe(const QString& dir)
     }
     ::dup2(saved, 2);
     ::close(saved);
-    // The copy stays blocked on the pipe, whose reading end stays open so that no SIGPIPE ends the benchmark.
+    // The copy gives up on the full pipe, whose reading end stays open so that no SIGPIPE ends the benchmark.
     delete echo;
     std::printf("%-34s %10ld kB   floor %10ld kB   ratio %6.2f\n", "echo of 100 MB into a full pipe", peak, before,
                 double(peak) / double(before));

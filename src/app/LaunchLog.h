@@ -19,7 +19,8 @@ QString startLaunchLog(QString* error = nullptr);
 // the output reaches a terminal too without tying the game to a pipe that would break when Tolvo ends.
 //
 // The copy runs on a thread of its own, in pieces of a fixed size: a standard error that nobody reads (a full pipe)
-// blocks that thread alone, never the window, and memory stays flat whatever the game prints.
+// holds up that thread alone, and only for a short wait, after which what it could not take is dropped (the log
+// keeps it); memory stays flat whatever the game prints. The thread is stopped and joined as the program ends.
 class LogEcho : public QObject {
     Q_OBJECT
 public:
@@ -34,3 +35,7 @@ public:
 private:
     std::shared_ptr<State> m_state;
 };
+
+// Writes up to `size` bytes of `data` to this process's standard error, waiting at most `waitMs` for it to take any
+// (Unix; on Windows the write may block). The bytes written, or -1 when none could be.
+qint64 echoToStandardError(const char* data, qint64 size, int waitMs);

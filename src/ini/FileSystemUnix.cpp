@@ -598,7 +598,8 @@ bool startPrivateFile(const QString& path, QString* error)
             QStringLiteral("cannot use %1: the folder belongs to another user").arg(native(QFile::decodeName(folder))));
     }
     const QByteArray base = name.mid(name.lastIndexOf('/') + 1);
-    const int fd = ::openat(dir, base.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd =
+        ::openat(dir, base.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
     const int openError = errno;
     ::close(dir);
     if (fd < 0)
@@ -611,8 +612,11 @@ bool startPrivateFile(const QString& path, QString* error)
         why = notRegular(st.st_mode);
     else if (st.st_uid != ::geteuid())
         why = QStringLiteral("the file belongs to another user");
+    // A hard link planted at the name would be one of the user's own files under another name: emptied and narrowed.
+    else if (st.st_nlink != 1)
+        why = QStringLiteral("it has other names (hard links)");
     // Private before the first byte, then emptied: a game may print what its command line carries.
-    else if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0)
+    if (why.isEmpty() && (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0))
         why = describe(errno);
     ::close(fd);
     if (!why.isEmpty())
@@ -737,7 +741,7 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // shares the cut name, and only once it is older than any save takes.
 bool cutNameIsOurs(DIR* dir, const QByteArray& target, const QByteArray& base, const struct stat& temp)
 {
-    constexpr time_t kOldEnough = 10 * 60;
+    constexpr time_t kOldEnough = time_t{10} * 60;
     if (::time(nullptr) - temp.st_mtime < kOldEnough)
         return false;
     const QByteArray own = target.mid(target.lastIndexOf('/') + 1);

@@ -212,6 +212,8 @@ public:
 // An editable list whose popup opens on the item its text names, or on the first: Qt opens it on the item chosen
 // last, which may not be the text shown, or on none, and then a screen reader says nothing until an arrow is pressed.
 class EditableList : public QComboBox {
+    Q_OBJECT
+
 public:
     using QComboBox::QComboBox;
 
@@ -340,3 +342,5 @@ void nameCommandLineControls(MainWindow& window)
     for (const auto& other : others)
         window.control(QString::fromLatin1(other.control))->setAccessibleName(QString::fromLatin1(other.name));
 }
+
+#include "AccessibleNames.moc"

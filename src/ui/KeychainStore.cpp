@@ -6,10 +6,12 @@
 #include <qt6keychain/keychain.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #include <QDBusConnection>
@@ -22,7 +24,11 @@
 
 namespace {
 
-const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
+// A function rather than a QString constant: a global object's construction order is not defined.
+QString secretServiceName()
+{
+    return QStringLiteral("org.freedesktop.secrets");
+}
 
 bool secretServiceRuns()
 {
@@ -33,7 +39,7 @@ bool secretServiceRuns()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
         return false;
-    const QStringList services = {kSecretService, QStringLiteral("org.kde.kwalletd5"),
+    const QStringList services = {secretServiceName(), QStringLiteral("org.kde.kwalletd5"),
                                   QStringLiteral("org.kde.kwalletd6")};
     for (const QString& service : services) {
         if (bus.interface()->isServiceRegistered(service))
@@ -98,65 +104,88 @@ void KeychainStore::giveUp(const QString& why)
     m_gaveUp = true;
 }
 
-bool KeychainStore::lockedKeyring()
+bool KeychainStore::lockedKeyring(const QDeadlineTimer& deadline)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // Only a Secret Service is asked; its default collection tells whether a read or write would need an unlock
-    // prompt. A service that does not answer is as good as locked here.
+    // prompt. The question itself starts a service that is installed but not running yet (the bus starts it by name),
+    // which asks nothing. A service that does not answer in time is as good as locked here.
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.interface() || !bus.interface()->isServiceRegistered(kSecretService))
-        return false;
+    auto remaining = [&] { return static_cast<int>(qMax<qint64>(1, deadline.remainingTime())); };
+    auto failed = [&](const QDBusError& error) {
+        if (error.type() == QDBusError::ServiceUnknown)
+            // KWallet alone: QtKeychain would open the wallet, which may ask in a window.
+            giveUp(QCoreApplication::translate("KeychainStore",
+                                               "no Secret Service runs here, and KWallet is not asked from the "
+                                               "command line, since it may open a window"));
+        else
+            giveUp(error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout || deadline.hasExpired()
+                       ? QCoreApplication::translate("KeychainStore", "the secret service did not answer")
+                       : error.message());
+        return true;
+    };
     QDBusMessage alias =
-        QDBusMessage::createMethodCall(kSecretService, QStringLiteral("/org/freedesktop/secrets"),
+        QDBusMessage::createMethodCall(secretServiceName(), QStringLiteral("/org/freedesktop/secrets"),
                                        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
     alias << QStringLiteral("default");
-    const QDBusReply<QDBusObjectPath> path = bus.call(alias, QDBus::Block, m_timeoutMs);
-    if (!path.isValid()) {
-        giveUp(path.error().type() == QDBusError::NoReply || path.error().type() == QDBusError::Timeout
-                   ? QCoreApplication::translate("KeychainStore", "the secret service did not answer")
-                   : path.error().message());
-        return true;
-    }
+    const QDBusReply<QDBusObjectPath> path = bus.call(alias, QDBus::Block, remaining());
+    if (!path.isValid())
+        return failed(path.error());
     if (path.value().path() == u"/")
         return false; // no default collection yet: a write makes one, a read finds nothing
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        kSecretService, path.value().path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(secretServiceName(), path.value().path(),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
-    const QDBusReply<QDBusVariant> locked = bus.call(get, QDBus::Block, m_timeoutMs);
-    if (locked.isValid() && locked.value().variant().toBool()) {
+    const QDBusReply<QDBusVariant> locked = bus.call(get, QDBus::Block, remaining());
+    if (!locked.isValid())
+        return failed(locked.error());
+    if (locked.value().variant().toBool()) {
         giveUp(QCoreApplication::translate("KeychainStore", "the keyring is locked"));
+        return true;
+    }
+    if (deadline.hasExpired()) {
+        giveUp(QCoreApplication::translate("KeychainStore", "the secret service did not answer"));
         return true;
     }
     return false;
 #else
+    Q_UNUSED(deadline);
     return false;
 #endif
 }
 
 std::optional<QString> KeychainStore::read(const QString& key)
 {
-    if (!isAvailable() || lockedKeyring())
+    // One deadline for every step: the lock's question and the read itself.
+    const QDeadlineTimer deadline(m_timeoutMs);
+    if (!isAvailable() || lockedKeyring(deadline))
         return std::nullopt;
     std::optional<QString> value;
     QEventLoop loop;
+    const int full = std::exchange(m_timeoutMs, static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
     readLater(key, &loop, [&](std::optional<QString> answer) {
         value = std::move(answer);
         loop.quit();
     });
+    m_timeoutMs = full;
     loop.exec();
     return value;
 }
 
 bool KeychainStore::write(const QString& key, const QString& value)
 {
-    if (!isAvailable() || lockedKeyring())
+    const QDeadlineTimer deadline(m_timeoutMs);
+    if (!isAvailable() || lockedKeyring(deadline))
         return false;
     bool stored = false;
     QEventLoop loop;
+    const int full = std::exchange(m_timeoutMs, static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
     writeLater(key, value, &loop, [&](bool ok) {
         stored = ok;
         loop.quit();
     });
+    m_timeoutMs = full;
     loop.exec();
     return stored;
 }
@@ -170,7 +199,8 @@ void KeychainStore::readLater(const QString& key, QObject* context, ReadDone don
     auto* job = new QKeychain::ReadPasswordJob(AppInfo::title());
     job->setKey(storeKey(key));
     startJob(job, context, m_timeoutMs, [this, done](QKeychain::ReadPasswordJob* finished, const QString& error) {
-        if (!error.isEmpty()) {
+        // A job that timed out comes without itself, and always with a reason.
+        if (!error.isEmpty() || !finished) {
             giveUp(error);
             done(std::nullopt);
             return;

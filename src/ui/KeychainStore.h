@@ -3,6 +3,8 @@
 
 #include "app/SecretStore.h"
 
+#include <QDeadlineTimer>
+
 // The desktop's secret service through QtKeychain. Whether one runs is decided once, up front and without waiting
 // for it: on a desktop without a session bus (a server, a container, a test run) QtKeychain would otherwise try to
 // start one and stall the start of the program.
@@ -26,7 +28,9 @@ public:
 
 private:
     void giveUp(const QString& why);
-    bool lockedKeyring();
+    // Whether the command line must leave the service alone: a locked keyring, no answer by `deadline`, or no
+    // Secret Service at all (KWallet alone).
+    bool lockedKeyring(const QDeadlineTimer& deadline);
 
     bool m_available = false;
     bool m_gaveUp = false;

@@ -139,6 +139,43 @@ namespace {
 // How long closing waits for the secret service to take the password typed last.
 constexpr int kSecretAnswerWaitMs = 3000;
 
+// Shuts the user's input to `window` out while it lives: closing waits for the secret service in an event loop, and
+// nothing done in the window meanwhile may start a launch, open a dialog or close it again. Prompts, windows of
+// their own, still take their answers.
+class InputShutOut : public QObject {
+public:
+    explicit InputShutOut(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~InputShutOut() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+            break;
+        default:
+            return false;
+        }
+        // The window's menu commands are reached through their actions' shortcuts.
+        if (qobject_cast<QAction*>(watched))
+            return true;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == &m_window;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 } // namespace
 
 MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secrets, QWidget* parent)
@@ -511,13 +548,26 @@ bool MainWindow::showHelpFor(QWidget* widget)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Already closing (a prompt of the close is open, or it waits for the service): not a second time inside it.
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    const struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_closing};
     if (!confirmDiscardOrSave()) {
         event->ignore();
         return;
     }
     saveWindowState(*this);
     // The password typed last reaches the secret service before the program ends; its answer writes the file's note.
-    m_optionReactions->finishPasswordWrites(kSecretAnswerWaitMs);
+    {
+        const InputShutOut shutOut(*this);
+        m_optionReactions->finishPasswordWrites(kSecretAnswerWaitMs);
+    }
     if (!findChild<PreferenceBusyNotice*>(QString(), Qt::FindDirectChildrenOnly)->closing()) {
         event->ignore();
         return;

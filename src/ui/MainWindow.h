@@ -86,6 +86,7 @@ private:
     GameFolderLocator* m_gameFolder = nullptr;
     QSize m_fullSize;
     bool m_placedOnShow = false;
+    bool m_closing = false; // inside closeEvent, which waits for answers
     ProfileCommands* m_profiles = nullptr;
     QString m_captionFolder;
     QString m_captionProfile;

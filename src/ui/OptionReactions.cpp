@@ -15,6 +15,9 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
+
+#include <utility>
 
 namespace {
 
@@ -120,8 +123,10 @@ void OptionReactions::updatePasswordToolTip()
                                       "preference file, which only you can read."));
         break;
     case PasswordPlace::ThisRunOnly:
-        password->setToolTip(tr("The desktop's secret service did not take the password: it is kept for this run "
-                                "only."));
+        password->setToolTip(m_passwordUnread ? tr("The password kept in the desktop's secret service could not be "
+                                                   "read: what you type is kept for this run only.")
+                                              : tr("The desktop's secret service did not take the password: it is kept "
+                                                   "for this run only."));
         break;
     case PasswordPlace::Service:
         password->setToolTip(tr("The password is kept in the desktop's secret service."));
@@ -142,8 +147,10 @@ void OptionReactions::restore(const LaunchField& field)
 
 void OptionReactions::fillPassword(const PreferenceStore& source, bool completeWhenNone)
 {
+    // The file's note that the service keeps a password: one that cannot be read then is told, not dropped.
+    const bool noted = source.readText(QString::fromLatin1(kPasswordInServiceKey)) == u"1";
     if (m_place == PasswordPlace::Service && !m_secrets->isAvailable())
-        serviceGaveUp();
+        serviceGaveUp(noted);
     const QString inFile = source.readText(passwordName());
     // The options in use take a profile's password as they take its other values; restoring them stores nothing.
     const bool inUse = source.section() == PreferenceStore::inUseSection();
@@ -160,22 +167,14 @@ void OptionReactions::fillPassword(const PreferenceStore& source, bool completeW
         else
             storePasswordIn(source);
         // One left in the file by a run without a service moves there, and leaves the file once the service has it.
-        if (!inFile.isEmpty() && m_place == PasswordPlace::Service) {
-            ++m_secretWrites;
-            m_secrets->writeLater(passwordSecretKey(source), inFile, this, [this, source, inFile](bool ok) {
-                --m_secretWrites;
-                if (ok)
-                    reportPasswordWrite(passwordTakenByService(source, inFile));
-                else
-                    serviceGaveUp();
-            });
-        }
+        if (!inFile.isEmpty() && m_place == PasswordPlace::Service)
+            sendSecret(source, inFile);
         updatePasswordToolTip();
         return;
     }
     // The window shows at once; the field fills when the service answers.
     m_secrets->readLater(
-        passwordSecretKey(source), this, [this, source, completeWhenNone, fill](std::optional<QString> value) {
+        passwordSecretKey(source), this, [this, source, completeWhenNone, fill, noted](std::optional<QString> value) {
             const PendingPreferenceWrites* pending = PendingPreferenceWrites::active();
             const QByteArray current = pending && !pending->mirrorSection().isEmpty() ? pending->mirrorSection()
                                                                                       : PreferenceStore::inUseSection();
@@ -183,7 +182,7 @@ void OptionReactions::fillPassword(const PreferenceStore& source, bool completeW
             if (m_passwordTyped || (source.section() != PreferenceStore::inUseSection() && source.section() != current))
                 return;
             if (!value) {
-                serviceGaveUp();
+                serviceGaveUp(noted);
                 return;
             }
             if (!value->isEmpty() || !completeWhenNone)
@@ -219,6 +218,11 @@ void OptionReactions::storePassword()
         reportPasswordWrite(passwordIntoFile(m_store, passwordText()));
         break;
     case PasswordPlace::ThisRunOnly:
+        // Not asked yet where it goes: asked once typing pauses or the field is left, as a write would go.
+        if (m_askWhere) {
+            m_secretDirty = true;
+            m_passwordPause.start();
+        }
         break;
     case PasswordPlace::Service:
         // Not at every key: each write is a round trip to the service, and it must never hold up typing.
@@ -232,15 +236,19 @@ void OptionReactions::finishPasswordWrites(int waitMs)
 {
     m_passwordPause.stop();
     writeSecretNow();
-    if (waitMs <= 0 || m_secretWrites == 0)
+    auto finished = [this] { return m_secretWrites == 0 && (!m_secretDirty || m_place != PasswordPlace::Service); };
+    if (waitMs <= 0 || finished())
         return;
     // Only when closing: the window is going, and what the user typed must reach the service before the program
-    // ends. Input is not shut out; the wait ends with the service's answer or its timeout.
+    // ends. Every job's end sends the field's text again while it is not stored (secretJobEnded); the wait ends once
+    // nothing is under way and nothing is left to send, or at its timeout.
     QEventLoop loop;
     QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     QTimer poll;
     connect(&poll, &QTimer::timeout, &loop, [&] {
         if (m_secretWrites == 0)
+            writeSecretNow();
+        if (finished())
             loop.quit();
     });
     poll.start(20);
@@ -249,7 +257,11 @@ void OptionReactions::finishPasswordWrites(int waitMs)
 
 void OptionReactions::writeSecretNow()
 {
-    // One write at a time: the answer to this one sends the newer text, so the last text stored is the field's.
+    if (m_place == PasswordPlace::ThisRunOnly && m_askWhere && m_secretDirty) {
+        askWhereToKeepPassword();
+        return;
+    }
+    // One write at a time: the end of any job sends the newer text, so the last text stored is the field's.
     if (!m_secretDirty || m_secretWrites > 0 || m_place != PasswordPlace::Service)
         return;
     m_secretDirty = false;
@@ -259,47 +271,80 @@ void OptionReactions::writeSecretNow()
     if (pending && !pending->mirrorSection().isEmpty())
         targets.append(PreferenceStore(m_store.file(), pending->mirrorSection()));
     for (const PreferenceStore& target : std::as_const(targets)) {
-        ++m_secretWrites;
-        m_secrets->writeLater(passwordSecretKey(target), text, this, [this, target, text](bool ok) {
-            --m_secretWrites;
-            if (ok)
-                reportPasswordWrite(passwordTakenByService(target, text));
-            secretWritten(ok);
+        sendSecret(target, text, [this](bool ok) {
+            if (!ok)
+                m_secretDirty = true;
         });
     }
 }
 
-void OptionReactions::secretWritten(bool ok)
+void OptionReactions::sendSecret(const PreferenceStore& target, const QString& text, std::function<void(bool)> then,
+                                 bool noteInFile)
 {
+    const QString key = passwordSecretKey(target);
+    const quint64 serial = ++m_secretSerial;
+    m_latestSecret.insert(key, serial);
+    ++m_secretWrites;
+    m_secrets->writeLater(key, text, this, [this, target, text, key, serial, then, noteInFile](bool ok) {
+        // Only the answer to the latest write of this entry speaks for it, and only while the service keeps the
+        // password: after the user chose the preference file, a late success must not take the password out of it.
+        if (ok && noteInFile && m_place == PasswordPlace::Service && m_latestSecret.value(key) == serial)
+            reportPasswordWrite(passwordTakenByService(target, text));
+        if (then)
+            then(ok);
+        secretJobEnded(ok);
+    });
+}
+
+void OptionReactions::secretJobEnded(bool ok)
+{
+    --m_secretWrites;
     if (!ok) {
-        m_secretDirty = true;
         serviceGaveUp();
         return;
     }
+    // Typed while another job was under way: the field's text goes now, unless more typing is awaited.
     if (m_secretDirty && !m_passwordPause.isActive())
         writeSecretNow();
 }
 
-void OptionReactions::serviceGaveUp()
+void OptionReactions::serviceGaveUp(bool passwordNoted)
 {
     if (m_place != PasswordPlace::Service)
         return;
-    // Nothing to keep yet: the question waits for a password to put somewhere.
-    const QString text = passwordText();
-    if (text.isEmpty() && !m_secretDirty)
-        return;
     m_place = PasswordPlace::ThisRunOnly;
+    m_askWhere = true;
+    if (passwordText().isEmpty() && !m_secretDirty) {
+        // Nothing to keep yet: where a password goes is asked once one is typed. One the service keeps that could
+        // not be read is told now, in the status bar and the field's tooltip: a message box now would take the
+        // keys of whoever is typing.
+        m_passwordUnread = passwordNoted;
+        updatePasswordToolTip();
+        if (passwordNoted)
+            m_window.statusBar()->showMessage(tr("The password kept in the desktop's secret service could not be read "
+                                                 "(%1): type it again if the game needs one.")
+                                                  .arg(m_secrets->lastError()));
+        return;
+    }
+    askWhereToKeepPassword();
+}
+
+void OptionReactions::askWhereToKeepPassword()
+{
+    m_askWhere = false;
     updatePasswordToolTip();
     // Asked once a run: the service is not asked again, and the user chooses where the password lives meanwhile.
-    const int answer = m_prompts.ask(
-        Prompts::Icon::Warning,
-        tr("The desktop's secret service did not take the password (%1). It is kept for this run only.\n\nKeep it "
-           "in Tolvo's preference file instead, which only you can read?")
-            .arg(m_secrets->lastError()),
-        {tr("&Keep in Preference File"), tr("For This &Run Only")});
+    const QString question =
+        m_passwordUnread
+            ? tr("The password kept in the desktop's secret service could not be read (%1). What you type is kept "
+                 "for this run only.\n\nKeep it in Tolvo's preference file instead, which only you can read?")
+            : tr("The desktop's secret service did not take the password (%1). It is kept for this run only.\n\nKeep "
+                 "it in Tolvo's preference file instead, which only you can read?");
+    const int answer = m_prompts.ask(Prompts::Icon::Warning, question.arg(m_secrets->lastError()),
+                                     {tr("&Keep in Preference File"), tr("For This &Run Only")});
+    m_secretDirty = false;
     if (answer == 0) {
         m_place = PasswordPlace::File;
-        m_secretDirty = false;
         reportPasswordWrite(passwordIntoFile(m_store, passwordText()));
     }
     updatePasswordToolTip();
@@ -314,14 +359,7 @@ void OptionReactions::storePasswordIn(const PreferenceStore& target)
     }
     if (m_place != PasswordPlace::Service)
         return;
-    ++m_secretWrites;
-    m_secrets->writeLater(passwordSecretKey(target), text, this, [this, target, text](bool ok) {
-        --m_secretWrites;
-        if (ok)
-            reportPasswordWrite(passwordTakenByService(target, text));
-        else
-            serviceGaveUp();
-    });
+    sendSecret(target, text);
 }
 
 void OptionReactions::movePassword(const PreferenceStore& from, const PreferenceStore& to)
@@ -332,22 +370,14 @@ void OptionReactions::movePassword(const PreferenceStore& from, const Preference
         return;
     ++m_secretWrites;
     m_secrets->readLater(passwordSecretKey(from), this, [this, from, to](std::optional<QString> value) {
-        --m_secretWrites;
-        if (!value) {
-            serviceGaveUp();
-            return;
-        }
-        ++m_secretWrites;
-        m_secrets->writeLater(passwordSecretKey(to), *value, this, [this, from, to, text = *value](bool ok) {
-            --m_secretWrites;
+        if (value && m_place == PasswordPlace::Service) {
             // The old entry goes only once the new one holds the password: a refusal must not lose it.
-            if (!ok) {
-                serviceGaveUp();
-                return;
-            }
-            reportPasswordWrite(passwordTakenByService(to, text));
-            erasePassword(from);
-        });
+            sendSecret(to, *value, [this, from](bool ok) {
+                if (ok)
+                    erasePassword(from);
+            });
+        }
+        secretJobEnded(value.has_value());
     });
 }
 
@@ -355,8 +385,7 @@ void OptionReactions::erasePassword(const PreferenceStore& of)
 {
     if (m_place != PasswordPlace::Service)
         return;
-    ++m_secretWrites;
-    m_secrets->writeLater(passwordSecretKey(of), QString(), this, [this](bool) { --m_secretWrites; });
+    sendSecret(of, QString(), {}, false);
 }
 
 void OptionReactions::reportPasswordWrite(const IniResult& result)

@@ -5,9 +5,12 @@
 #include "options/OptionEdits.h"
 #include "options/PreferenceStore.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class MainWindow;
 class Prompts;
@@ -70,8 +73,15 @@ private:
     void updatePasswordToolTip();
     void storePassword();
     void writeSecretNow();
-    void secretWritten(bool ok);
-    void serviceGaveUp();
+    // Gives `text` to the service under `target`'s entry; its answer notes it in the file (unless `noteInFile` is
+    // false), runs `then` and ends the job.
+    void sendSecret(const PreferenceStore& target, const QString& text, std::function<void(bool)> then = {},
+                    bool noteInFile = true);
+    // Every job of the service ends here: a refusal gives up on it, a success sends the field's text if it is newer.
+    void secretJobEnded(bool ok);
+    // `passwordNoted`: the file notes a password in the service that could not be read.
+    void serviceGaveUp(bool passwordNoted = false);
+    void askWhereToKeepPassword();
     void reportPasswordWrite(const IniResult& result);
     QString passwordText() const;
 
@@ -80,10 +90,14 @@ private:
     PreferenceStore m_store;
     SecretStore* m_secrets = nullptr;
     PasswordPlace m_place = PasswordPlace::File;
-    QTimer m_passwordPause;         // a short pause in typing stores the password in the service
-    bool m_secretDirty = false;     // the field holds a password the service has not been given yet
-    int m_secretWrites = 0;         // writes under way
-    bool m_fillingPassword = false; // the field is set from the store, not typed
-    bool m_passwordTyped = false;   // typed since the last fill was asked for: a late answer must not replace it
-    QString m_passwordFailure;      // the reason last told, so that every key typed does not tell it again
+    QTimer m_passwordPause;                 // a short pause in typing stores the password in the service
+    bool m_secretDirty = false;             // the field holds a password the service has not been given yet
+    int m_secretWrites = 0;                 // jobs of the service under way
+    quint64 m_secretSerial = 0;             // numbers every write, so that only the latest answer for an entry counts
+    QHash<QString, quint64> m_latestSecret; // the latest write's number per entry of the service
+    bool m_askWhere = false;                // the service gave up; where the password goes is asked once one is typed
+    bool m_passwordUnread = false;          // the service's stored password could not be read
+    bool m_fillingPassword = false;         // the field is set from the store, not typed
+    bool m_passwordTyped = false; // typed since the last fill was asked for: a late answer must not replace it
+    QString m_passwordFailure;    // the reason last told, so that every key typed does not tell it again
 };

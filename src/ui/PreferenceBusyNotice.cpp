@@ -7,11 +7,49 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QStatusBar>
+#include <QStyle>
+
+namespace {
+
+// The notice holds a whole path and may be far wider than the window: it takes what room there is, shortened with
+// an ellipsis, and never widens the window. The full text is in its tooltip and accessible name.
+class ShortenedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        // Room for the status bar's passing messages is left beside it.
+        QSize hint = QLabel::sizeHint();
+        hint.setWidth(qMin(hint.width(), fontMetrics().averageCharWidth() * 60));
+        return hint;
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QLabel::minimumSizeHint();
+        hint.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("…")) * 4);
+        return hint;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
+};
+
+} // namespace
 
 PreferenceBusyNotice::PreferenceBusyNotice(QMainWindow& window, Prompts& prompts)
     : QObject(&window), m_window(window), m_prompts(prompts), m_writes(new PendingPreferenceWrites(this)),
-      m_label(new QLabel(&window))
+      m_label(new ShortenedLabel(&window))
 {
     m_writes->activate();
     m_label->setObjectName(QStringLiteral("PreferenceNotice"));
@@ -74,10 +112,7 @@ bool PreferenceBusyNotice::closing()
     if (!m_writes->hasKept())
         return true;
     m_closing = true;
-    const struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{m_closing};
+    const auto reset = qScopeGuard([this] { m_closing = false; });
     QString error;
     if (m_writes->flush(&error, 0))
         return true;

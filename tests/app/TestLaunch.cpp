@@ -19,6 +19,11 @@
 
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Writes its arguments, each ended by a NUL, next to itself; the file appears whole or not at all.
@@ -101,6 +106,7 @@ private slots:
     void logTail();
     void plantedLaunchLogIsNotFollowed_data();
     void plantedLaunchLogIsNotFollowed();
+    void echoGivesUpOnAFullStandardError();
     void wrapperFoundInTheGivenPath();
 
 private:
@@ -512,9 +518,10 @@ void TestLaunch::failure()
 
 void TestLaunch::plantedLaunchLogIsNotFollowed_data()
 {
-    QTest::addColumn<bool>("folderLink"); // the link stands in the folder's place, else at the log's name
-    QTest::newRow("link at the log's name") << false;
-    QTest::newRow("link in the folder's place") << true;
+    QTest::addColumn<int>("planted"); // 0: a link at the log's name, 1: in the folder's place, 2: a hard link
+    QTest::newRow("link at the log's name") << 0;
+    QTest::newRow("link in the folder's place") << 1;
+    QTest::newRow("hard link at the log's name") << 2;
 }
 
 void TestLaunch::plantedLaunchLogIsNotFollowed()
@@ -523,18 +530,22 @@ void TestLaunch::plantedLaunchLogIsNotFollowed()
     QSKIP("links planted by other users in a shared folder are a POSIX matter");
 #else
     // With a shared state folder another user's link made Tolvo empty and narrow a file of the user's.
-    QFETCH(bool, folderLink);
+    QFETCH(int, planted);
     const QString victim = m_dir->filePath(QStringLiteral("victim/launch.log"));
     QVERIFY(QDir().mkpath(QFileInfo(victim).path()));
     writeBytes(victim, "precious\n");
     const QFileDevice::Permissions mode = QFileInfo(victim).permissions();
     const QString folder = m_dir->filePath(QStringLiteral("state/Tolvo"));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("state"))));
-    if (folderLink) {
+    if (planted == 1) {
         QVERIFY(QFile::link(QFileInfo(victim).path(), folder));
     } else {
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::link(victim, folder + QStringLiteral("/launch.log")));
+        const QByteArray at = QFile::encodeName(folder + QStringLiteral("/launch.log"));
+        if (planted == 0)
+            QVERIFY(QFile::link(victim, QFile::decodeName(at)));
+        else
+            QVERIFY(::link(QFile::encodeName(victim).constData(), at.constData()) == 0);
     }
     QString why;
     QCOMPARE(startLaunchLog(&why), QString());
@@ -550,6 +561,37 @@ void TestLaunch::plantedLaunchLogIsNotFollowed()
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 20000);
     QCOMPARE(readBytes(victim), QByteArray("precious\n"));
     QCOMPARE(QFileInfo(victim).permissions(), mode);
+#endif
+}
+
+void TestLaunch::echoGivesUpOnAFullStandardError()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a wait with a limit on standard error needs poll(), a POSIX call");
+#else
+    // A standard error that nobody reads: the echo used to block in stdio, holding stdio's lock on stderr, so that
+    // every warning of the window's thread waited behind it. It now gives up after its wait and writes again once
+    // the pipe takes bytes.
+    int fds[2];
+    QVERIFY(::pipe(fds) == 0);
+    QVERIFY(::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0);
+    const QByteArray chunk(4096, 'x');
+    while (::write(fds[1], chunk.constData(), static_cast<size_t>(chunk.size())) > 0) {
+    }
+    QVERIFY(::fcntl(fds[1], F_SETFL, 0) == 0); // blocking, as a terminal's pipe is
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(fds[1], STDERR_FILENO);
+    const qint64 whenFull = echoToStandardError("x", 1, 50);
+    QByteArray drained(1 << 20, Qt::Uninitialized);
+    const ssize_t got = ::read(fds[0], drained.data(), static_cast<size_t>(drained.size()));
+    const qint64 whenFree = echoToStandardError(chunk.constData(), chunk.size(), 50);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    QVERIFY(got > 0);
+    QCOMPARE(whenFull, -1);
+    QVERIFY(whenFree > 0);
 #endif
 }
 

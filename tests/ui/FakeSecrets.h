@@ -4,6 +4,8 @@
 #include "app/SecretStore.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 
 #include <functional>
 
@@ -12,6 +14,10 @@ class FakeSecretStore : public SecretStore {
 public:
     bool available = true;
     bool refuseWrites = false;
+    bool refuseReads = false;
+    // The window's requests wait in `held` until the test lets them through, in the order it chooses.
+    bool holdAnswers = false;
+    QList<std::function<void()>> held;
     QHash<QString, QString> secrets;
     int writes = 0;
     // Runs inside a write before the service takes the secret.
@@ -19,8 +25,38 @@ public:
 
     bool isAvailable() const override { return available; }
     // Nothing stored reads as an empty text, as from the real service.
-    std::optional<QString> read(const QString& key) override { return secrets.value(key); }
-    QString lastError() const override { return refuseWrites ? QStringLiteral("refused by the fake") : QString(); }
+    std::optional<QString> read(const QString& key) override
+    {
+        if (refuseReads) {
+            available = false;
+            return std::nullopt;
+        }
+        return secrets.value(key);
+    }
+    QString lastError() const override
+    {
+        return refuseWrites || refuseReads ? QStringLiteral("refused by the fake") : QString();
+    }
+    void readLater(const QString& key, QObject* context, ReadDone done) override
+    {
+        if (!holdAnswers)
+            return SecretStore::readLater(key, context, std::move(done));
+        held.append([this, key, context = QPointer(context), done] {
+            if (context)
+                done(read(key));
+        });
+    }
+    void writeLater(const QString& key, const QString& value, QObject* context, WriteDone done) override
+    {
+        if (!holdAnswers)
+            return SecretStore::writeLater(key, value, context, std::move(done));
+        held.append([this, key, value, context = QPointer(context), done] {
+            if (context)
+                done(write(key, value));
+        });
+    }
+    // Answers the request held at `index` now.
+    void answer(qsizetype index = 0) { held.takeAt(index)(); }
     bool write(const QString& key, const QString& value) override
     {
         ++writes;

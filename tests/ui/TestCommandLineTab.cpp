@@ -27,9 +27,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // The Command Line tab through the real window: fakes answer for the user, a temporary game folder stands in for
 // the game, and every check looks at the controls, the preference file on disk and the composed line.
@@ -75,6 +77,9 @@ private slots:
     void passwordThatCannotBeStoredIsToldOnce();
     void passwordStoredAfterAPauseInTyping_data();
     void passwordStoredAfterAPauseInTyping();
+    void passwordTypedWhileTheServiceWorksIsStored();
+    void lateAnswerOfTheServiceKeepsTheFilesPassword();
+    void storedPasswordThatCannotBeReadIsTold();
 
     void levelPicker_data();
     void levelPicker();
@@ -900,6 +905,105 @@ void TestCommandLineTab::passwordStoredAfterAPauseInTyping()
     QCoreApplication::processEvents();
     QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("abcdefghij"));
     QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void TestCommandLineTab::passwordTypedWhileTheServiceWorksIsStored()
+{
+    // Typed while another job of the service was under way (here the old password moving out of the file), the
+    // password was never sent: only the answer to a write of the field's own text sent the newer one, and closing
+    // ended once nothing was under way.
+    FakeSecretStore secrets;
+    secrets.holdAnswers = true;
+    storePrefs("VarnokPath=" + m_game.toUtf8() + "\npassword=old pw\n");
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    QVERIFY(startUp(*m_window));
+    QCOMPARE(secrets.held.size(), 1);
+    edit("password")->setText(QStringLiteral("new pw"));
+    m_window->optionReactions()->finishPasswordWrites();
+    QCOMPARE(secrets.held.size(), 1);
+    // The service answers while the window closes; the close waits for the field's text to be stored. Meanwhile
+    // the window takes no input: keys typed into it, or a second close, change nothing.
+    QTimer answers;
+    bool tried = false;
+    QString typedMeanwhile;
+    connect(&answers, &QTimer::timeout, this, [&] {
+        if (!tried) {
+            tried = true;
+            QTest::keyClicks(edit("playername"), QStringLiteral("zz"));
+            typedMeanwhile = edit("playername")->text();
+            m_window->close();
+        }
+        if (!secrets.held.isEmpty())
+            secrets.answer();
+    });
+    answers.start(50);
+    m_window->show();
+    QVERIFY(m_window->close());
+    QCOMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("new pw"));
+    QVERIFY(tried);
+    QVERIFY2(typedMeanwhile.isEmpty(), qPrintable(typedMeanwhile));
+    QCOMPARE(pref("password"), QString());
+    QCOMPARE(pref("PasswordInSecretService"), QStringLiteral("1"));
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void TestCommandLineTab::lateAnswerOfTheServiceKeepsTheFilesPassword()
+{
+    // The user chose the preference file after one refusal; the success of an older write that came after it
+    // emptied the file's password.
+    FakeSecretStore secrets;
+    secrets.holdAnswers = true;
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    startInGame();
+    // The window asked the service for the stored password as it started: none.
+    QCOMPARE(secrets.held.size(), 1);
+    secrets.answer();
+    m_prompts->askAnswers = {0};
+    edit("password")->setText(QStringLiteral("pw"));
+    m_window->optionReactions()->finishPasswordWrites();
+    m_window->optionReactions()->storePasswordIn(PreferenceStore(QStringLiteral("win.ini"), "Tolvo Profile A"));
+    QCOMPARE(secrets.held.size(), 2);
+    secrets.refuseWrites = true;
+    secrets.answer(1);
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(pref("password"), QStringLiteral("pw"));
+    secrets.refuseWrites = false;
+    secrets.answer(0);
+    QCOMPARE(pref("password"), QStringLiteral("pw"));
+    QCOMPARE(pref("PasswordInSecretService"), QString());
+}
+
+void TestCommandLineTab::storedPasswordThatCannotBeReadIsTold()
+{
+    // The file notes a password in the service, which cannot be read: the field stayed empty without a word. It is
+    // told at once without a message box, which would take the keys of whoever types; where a password typed then
+    // goes is asked once.
+    FakeSecretStore secrets;
+    secrets.refuseReads = true;
+    m_prompts->askAnswers = {1};
+    delete m_window;
+    m_window = new MainWindow(*m_prompts, *m_launcher, &secrets);
+    startInGame("PasswordInSecretService=1\n");
+    QTRY_VERIFY(edit("password")->toolTip().contains(u"could not be read"));
+    QVERIFY(edit("password")->toolTip().contains(u"this run only"));
+    QVERIFY2(m_window->statusBar()->currentMessage().contains(u"could not be read"),
+             qPrintable(m_window->statusBar()->currentMessage()));
+    QVERIFY(m_prompts->calls.isEmpty());
+    QTest::keyClicks(edit("password"), QStringLiteral("abc"));
+    m_window->optionReactions()->finishPasswordWrites();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls[0].kind, QStringLiteral("ask"));
+    QVERIFY2(m_prompts->calls[0].text.contains(u"could not be read"), qPrintable(m_prompts->calls[0].text));
+    // Kept for this run only, as chosen: nothing stored anywhere, not asked again, and the file still says where the
+    // password is.
+    QTest::keyClicks(edit("password"), QStringLiteral("d"));
+    m_window->optionReactions()->finishPasswordWrites();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(pref("password"), QString());
+    QCOMPARE(pref("PasswordInSecretService"), QStringLiteral("1"));
+    QVERIFY(secrets.secrets.isEmpty());
 }
 
 void TestCommandLineTab::levelPicker_data()

@@ -27,6 +27,7 @@ private slots:
     void noSessionBus();
     void busWithoutSecretService();
     void serviceThatRefuses();
+    void commandLineLeavesKWalletAlone();
     void serviceThatNeverAnswers();
     void commandLineGivesUpOnTheService();
 
@@ -79,6 +80,20 @@ void TestKeychainStore::serviceThatRefuses()
     QCOMPARE(store.read(QStringLiteral("password")), std::nullopt);
     for (const char* name : {"org.freedesktop.secrets", "org.kde.kwalletd5"})
         QVERIFY(bus.unregisterService(QString::fromLatin1(name)));
+}
+
+void TestKeychainStore::commandLineLeavesKWalletAlone()
+{
+    // KWallet alone may open a window when its wallet is opened: the command line's way does not ask it at all.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.registerService(QStringLiteral("org.kde.kwalletd5")));
+    KeychainStore store;
+    QVERIFY(store.isAvailable());
+    QCOMPARE(store.read(QStringLiteral("password")), std::nullopt);
+    QVERIFY2(store.lastError().contains(u"KWallet"), qPrintable(store.lastError()));
+    QVERIFY(!store.isAvailable());
+    QVERIFY(bus.unregisterService(QStringLiteral("org.kde.kwalletd5")));
 }
 
 void TestKeychainStore::serviceThatNeverAnswers()
@@ -142,7 +157,9 @@ void TestKeychainStore::commandLineGivesUpOnTheService()
     auto [status, out, err] = run({QStringLiteral("--print-command-line")});
     QCOMPARE(status, 0);
     QVERIFY2(out.contains(u"?name=Ann?password=******"), qPrintable(out));
-    QVERIFY2(err.isEmpty(), qPrintable(err));
+    // Qt may warn of its own setup here (runtime folder, platform plugin); only a word about the password matters.
+    QVERIFY2(!err.contains(u"password") && !err.contains(u"secret service") && !err.contains(u"tolvo:"),
+             qPrintable(err));
 
     std::tie(status, out, err) = run({QStringLiteral("--print-command-line"), QStringLiteral("--show-password")});
     QCOMPARE(status, 0);

@@ -240,6 +240,7 @@ void TestPreferenceBusy::keptChangesThatCannotBeStoredAreReported()
 void TestPreferenceBusy::refusedWriteIsToldOnceAndRetried()
 {
     // A write the file system refuses at once used to be dropped without a word.
+    const int minimumWidth = m_window->minimumSizeHint().width();
     blockFile();
     auto* name = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("playername")));
     name->clear();
@@ -249,6 +250,14 @@ void TestPreferenceBusy::refusedWriteIsToldOnceAndRetried()
     QVERIFY2(m_prompts->calls[0].text.contains(QStringLiteral("it is a folder")), qPrintable(m_prompts->calls[0].text));
     QVERIFY(showsFailure());
     QVERIFY(notice()->text().contains(u"it is a folder"));
+    // The notice's full path, far wider than the window, does not widen it; it is told in full to whoever asks.
+    // (The status bar asked for the whole text's width: the notice, cut off, pushed the bar past the window's edge.)
+    QVERIFY(notice()->fontMetrics().horizontalAdvance(notice()->text()) > minimumWidth);
+    QCOMPARE(m_window->minimumSizeHint().width(), minimumWidth);
+    QVERIFY(statusBar()->minimumSizeHint().width() <= qMin(minimumWidth, m_window->minimumWidth()));
+    QTRY_VERIFY(notice()->width() > 0 && notice()->width() <= statusBar()->width());
+    QCOMPARE(notice()->toolTip(), notice()->text());
+    QCOMPARE(notice()->accessibleName(), notice()->text());
     // The value stays in the field, and what reads the preferences sees it.
     QCOMPARE(name->text(), QStringLiteral("Dee"));
     QCOMPARE(PreferenceStore().readText(QStringLiteral("name")), QStringLiteral("Dee"));
