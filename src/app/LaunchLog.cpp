@@ -155,12 +155,14 @@ public:
             threads.swap(m_threads);
         }
         const auto until = std::chrono::steady_clock::now() + kEchoStopWait;
-        for (auto& [state, thread] : threads) {
+        for (auto& entry : threads) {
+            const std::shared_ptr<LogEcho::State>& state = entry.first;
+            std::thread& thread = entry.second;
             std::unique_lock lock(state->mutex);
             state->stopped = true;
             state->wake.notify_all();
             // Returns within one piece's wait; a thread blocked in a write that cannot be limited (Windows) is left.
-            if (state->wake.wait_until(lock, until, [&] { return state->finished; })) {
+            if (state->wake.wait_until(lock, until, [&state] { return state->finished; })) {
                 lock.unlock();
                 thread.join();
             } else {

@@ -104,7 +104,7 @@ void KeychainStore::giveUp(const QString& why)
     m_gaveUp = true;
 }
 
-bool KeychainStore::lockedKeyring(const QDeadlineTimer& deadline)
+bool KeychainStore::lockedKeyring(QDeadlineTimer deadline)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // Only a Secret Service is asked; its default collection tells whether a read or write would need an unlock

@@ -30,7 +30,7 @@ private:
     void giveUp(const QString& why);
     // Whether the command line must leave the service alone: a locked keyring, no answer by `deadline`, or no
     // Secret Service at all (KWallet alone).
-    bool lockedKeyring(const QDeadlineTimer& deadline);
+    bool lockedKeyring(QDeadlineTimer deadline);
 
     bool m_available = false;
     bool m_gaveUp = false;

@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,6 +144,8 @@ constexpr int kSecretAnswerWaitMs = 3000;
 // nothing done in the window meanwhile may start a launch, open a dialog or close it again. Prompts, windows of
 // their own, still take their answers.
 class InputShutOut : public QObject {
+    Q_OBJECT
+
 public:
     explicit InputShutOut(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
     ~InputShutOut() override { qApp->removeEventFilter(this); }
@@ -554,10 +557,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
-    const struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{m_closing};
+    const auto reset = qScopeGuard([this] { m_closing = false; });
     if (!confirmDiscardOrSave()) {
         event->ignore();
         return;

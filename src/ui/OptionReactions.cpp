@@ -278,8 +278,8 @@ void OptionReactions::writeSecretNow()
     }
 }
 
-void OptionReactions::sendSecret(const PreferenceStore& target, const QString& text, std::function<void(bool)> then,
-                                 bool noteInFile)
+void OptionReactions::sendSecret(const PreferenceStore& target, const QString& text,
+                                 const std::function<void(bool)>& then, bool noteInFile)
 {
     const QString key = passwordSecretKey(target);
     const quint64 serial = ++m_secretSerial;

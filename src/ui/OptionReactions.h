@@ -75,7 +75,7 @@ private:
     void writeSecretNow();
     // Gives `text` to the service under `target`'s entry; its answer notes it in the file (unless `noteInFile` is
     // false), runs `then` and ends the job.
-    void sendSecret(const PreferenceStore& target, const QString& text, std::function<void(bool)> then = {},
+    void sendSecret(const PreferenceStore& target, const QString& text, const std::function<void(bool)>& then = {},
                     bool noteInFile = true);
     // Every job of the service ends here: a refusal gives up on it, a success sends the field's text if it is newer.
     void secretJobEnded(bool ok);

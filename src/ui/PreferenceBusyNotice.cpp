@@ -17,6 +17,8 @@ namespace {
 // The notice holds a whole path and may be far wider than the window: it takes what room there is, shortened with
 // an ellipsis, and never widens the window. The full text is in its tooltip and accessible name.
 class ShortenedLabel : public QLabel {
+    Q_OBJECT
+
 public:
     using QLabel::QLabel;
 
@@ -148,3 +150,5 @@ bool PreferenceBusyNotice::closing()
     m_writes->discard();
     return true;
 }
+
+#include "PreferenceBusyNotice.moc"
