@@ -1185,41 +1185,51 @@ bool overlappingRound(const QString& file, int round, const QByteArray& modeA, c
 {
     const QByteArray keyA = "a" + QByteArray::number(round);
     const QByteArray keyB = "b" + QByteArray::number(round);
-    QProcess a;
-    QProcess b;
-    auto start = [&](QProcess& p, const QString& name, const QByteArray& mode, const QByteArray& key) {
-        if (as) {
+    // A writer that is slow to start (a loaded machine, Wine) has written nothing yet: the round is run again rather
+    // than counted as a lost update. Three tries at most.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess a;
+        QProcess b;
+        auto start = [&](QProcess& p, const QString& name, const QByteArray& mode, const QByteArray& key) {
+            if (as) {
 #ifdef Q_OS_UNIX
-            p.setChildProcessModifier(as);
+                p.setChildProcessModifier(as);
 #else
-            p.setCreateProcessArgumentsModifier(as);
+                p.setCreateProcessArgumentsModifier(as);
 #endif
+            }
+            p.start(reachable(TOLVO_INI_WRITER), {name, QString::fromLatin1(mode), QStringLiteral("s"),
+                                                  QString::fromLatin1(key), QStringLiteral("v")});
+        };
+        start(a, file, modeA, keyA);
+        start(b, fileB.isEmpty() ? file : fileB, modeB, keyB);
+        auto ready = [](QProcess& p) {
+            while (!p.canReadLine()) {
+                if (!p.waitForReadyRead(20000))
+                    return false;
+            }
+            return p.readLine().trimmed() == "ready";
+        };
+        if (!ready(a) || !ready(b)) {
+            qWarning("a writer did not start; the round runs again");
+            a.kill();
+            b.kill();
+            a.waitForFinished(5000);
+            b.waitForFinished(5000);
+            continue;
         }
-        p.start(reachable(TOLVO_INI_WRITER),
-                {name, QString::fromLatin1(mode), QStringLiteral("s"), QString::fromLatin1(key), QStringLiteral("v")});
-    };
-    start(a, file, modeA, keyA);
-    start(b, fileB.isEmpty() ? file : fileB, modeB, keyB);
-    auto ready = [](QProcess& p) {
-        while (!p.canReadLine()) {
-            if (!p.waitForReadyRead(20000))
-                return false;
+        a.closeWriteChannel();
+        b.closeWriteChannel();
+        const bool finished = a.waitForFinished(20000) && b.waitForFinished(20000);
+        if (!finished || a.exitCode() != 0 || b.exitCode() != 0) {
+            qWarning("a writer failed: %s%s", a.readAllStandardError().constData(),
+                     b.readAllStandardError().constData());
+            return false;
         }
-        return p.readLine().trimmed() == "ready";
-    };
-    if (!ready(a) || !ready(b)) {
-        qWarning("a writer did not start");
-        return false;
+        const IniFile now = IniFile::fromBytes(readBytes(file));
+        return now.value("s", keyA) == "v" && now.value("s", keyB) == "v";
     }
-    a.closeWriteChannel();
-    b.closeWriteChannel();
-    const bool finished = a.waitForFinished(20000) && b.waitForFinished(20000);
-    if (!finished || a.exitCode() != 0 || b.exitCode() != 0) {
-        qWarning("a writer failed: %s%s", a.readAllStandardError().constData(), b.readAllStandardError().constData());
-        return false;
-    }
-    const IniFile now = IniFile::fromBytes(readBytes(file));
-    return now.value("s", keyA) == "v" && now.value("s", keyB) == "v";
+    return false;
 }
 
 } // namespace
