@@ -621,6 +621,8 @@ void TestLaunch::wrapperFoundInTheGivenPath()
     QVERIFY(!launcher.start(plan, &context, [&](int s, bool) { ends.append(s); }));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(own + QStringLiteral("/mywrap.ran")), 20000);
     QVERIFY(!QFileInfo::exists(m_bin + QStringLiteral("/mywrap.ran")));
+    // The game ends before the test does, so that nothing of its run is left behind.
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 20000);
 
     // Not found in the given PATH: refused, even though Tolvo's own has one.
     const LaunchPlan missing =
