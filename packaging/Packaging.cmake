@@ -8,7 +8,7 @@ if(WIN32)
     install(TARGETS tolvo-console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-if(UNIX AND NOT APPLE)
+if(NOT WIN32)
     set(TOLVO_DESKTOP_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TOLVO_APP_ID}.desktop)
     set(TOLVO_METAINFO_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TOLVO_APP_ID}.metainfo.xml)
     set(TOLVO_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging/icons)

@@ -15,20 +15,8 @@
 // and its arguments, each word quoted for the shell.
 QByteArray launcherFileContent(const LaunchPlan& plan);
 
-// The .bat's one line, without its line end: a change to the game's folder (cd /d, the line stops when it fails), then
-// the game's path in double quotes (cmd then takes & ^ and blanks in it literally), then the rest of the line with
-// the characters cmd would act on escaped. Windows plans only.
-QString batchCommandLine(const LaunchPlan& plan);
-
 // Writes the launcher file in one piece, so that a failed write leaves an earlier file whole; a shell script gets
 // mode 0755, or 0700 when `holdsSecret` (the line carries the player's password, which others must not read).
 // Nothing on success, else the file and the reason (also the plan's runner problem, or the characters that a .bat's
 // code page cannot hold, before anything is written).
 std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& plan, bool holdsSecret = false);
-
-// One word for the shell: single-quoted, a quote inside written as '\''.
-QString shellQuoted(const QString& word);
-
-// Text for a cmd batch line, read back by cmd as `text`: % doubled everywhere, ^ & | < > escaped with ^ outside of
-// double quotes (inside them cmd takes them literally, and a caret would stay).
-QString cmdEscaped(const QString& text);

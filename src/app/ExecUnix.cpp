@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Exec.h"
-#include "app/Runner.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,4 +57,10 @@ QString execPlan(const LaunchPlan& plan)
     std::signal(SIGPIPE, SIG_DFL);
     ::execve(path.constData(), argv.data(), envp.data());
     return QStringLiteral("%1 could not be started: %2.").arg(program, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// Here a program gets a list of words, never a command line.
+bool setNativeCommand(QProcess&, const LaunchPlan&)
+{
+    return false;
 }

@@ -3,18 +3,6 @@
 
 #include <QDir>
 
-QString defaultGameFolder()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Varnok\\");
-#else
-    QString prefix = qEnvironmentVariable("WINEPREFIX");
-    if (prefix.isEmpty())
-        prefix = QDir::homePath() + QStringLiteral("/.wine");
-    return QDir::cleanPath(prefix + QStringLiteral("/drive_c/Varnok")) + u'/';
-#endif
-}
-
 namespace {
 
 QString withSeparator(const QString& folder)
@@ -37,26 +25,7 @@ QStringList usualGameFolders(const QString& programFolder)
     };
     add(programFolder);
     add(QDir::currentPath());
-#ifdef Q_OS_WIN
-    add(defaultGameFolder());
-#else
-    const QString prefix = qEnvironmentVariable("WINEPREFIX");
-    if (!prefix.isEmpty())
-        add(prefix + QStringLiteral("/drive_c/Varnok"));
-    add(QDir::homePath() + QStringLiteral("/.wine/drive_c/Varnok"));
-#endif
+    for (const QString& folder : installFolders())
+        add(folder);
     return folders;
-}
-
-QString gameSearchStart()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\");
-#else
-    QString prefix = qEnvironmentVariable("WINEPREFIX");
-    if (prefix.isEmpty())
-        prefix = QDir::homePath() + QStringLiteral("/.wine");
-    const QString driveC = QDir::cleanPath(prefix + QStringLiteral("/drive_c"));
-    return QDir(driveC).exists() ? driveC : QDir::homePath();
-#endif
 }

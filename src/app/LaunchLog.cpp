@@ -2,13 +2,13 @@
 #include "app/LaunchLog.h"
 
 #include "app/AppInfo.h"
-#include "ini/FileSystem.h"
+#include "host/Host.h"
+#include "ini/files/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <chrono>
 #include <condition_variable>
@@ -19,19 +19,7 @@
 
 QString launchLogPath()
 {
-#ifdef Q_OS_WIN
-    // %LOCALAPPDATA% as the environment gives it, as the preference file follows %APPDATA%: Qt asks the shell for the
-    // profile's folder and ignores the variable.
-    QString state = qEnvironmentVariable("LOCALAPPDATA");
-    if (!QDir::isAbsolutePath(state))
-        state = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-#else
-    // Qt 6.4 knows no state location yet; the XDG rule: an absolute $XDG_STATE_HOME, else ~/.local/state.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-#endif
-    return QDir::cleanPath(state + u'/' + AppInfo::title() + QStringLiteral("/launch.log"));
+    return QDir::cleanPath(stateBaseFolder() + u'/' + AppInfo::title() + QStringLiteral("/launch.log"));
 }
 
 QString startLaunchLog(QString* error)

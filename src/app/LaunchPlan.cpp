@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LaunchPlan.h"
 
-#include "ini/FileSystem.h"
 #include "ini/TextCodec.h"
+#include "ini/files/FileSystem.h"
 #include "options/LaunchOptions.h"
 
 #include <QCoreApplication>
@@ -171,4 +171,9 @@ QStringList lastLines(const QString& path, int count)
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     return lines.mid(std::max<qsizetype>(0, lines.size() - count));
+}
+
+QStringList commandWords(const LaunchPlan& plan)
+{
+    return plan.wrapper + QStringList{plan.program} + plan.arguments;
 }

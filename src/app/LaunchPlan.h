@@ -25,6 +25,9 @@ struct LaunchPlan {
     QString runnerProblemKey;                       // the preference key of the setting that runnerProblem is about
 };
 
+// Everything that is started, in order: the wrapper's words, the program, its arguments.
+QStringList commandWords(const LaunchPlan& plan);
+
 // Where the user puts a setting right: the window's menus, or the program's own command line (`tolvo --set`).
 enum class Remedies { Window, CommandLine };
 

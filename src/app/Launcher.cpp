@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Launcher.h"
 
+#include "app/Exec.h"
 #include "app/LaunchLog.h"
-#include "app/Runner.h"
 
 #include <QDir>
 #include <QObject>
@@ -27,13 +27,8 @@ void prepare(QProcess& process, const LaunchPlan& plan, const QString& log)
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setStandardOutputFile(log, QIODevice::Append);
     }
-#ifdef Q_OS_WIN
-    if (plan.host == Host::Windows) {
-        process.setProgram(plan.program);
-        process.setNativeArguments(plan.nativeArguments);
+    if (setNativeCommand(process, plan))
         return;
-    }
-#endif
     QStringList words = commandWords(plan);
     // Found by the launch's one rule (the given PATH first), not by QProcess in Tolvo's own PATH.
     const QString first = words.takeFirst();

@@ -2,7 +2,7 @@
 // Profile shortcuts as desktop entries in the user's applications folder (see ProfileShortcut.h).
 #include "app/ProfileShortcut.h"
 
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +11,7 @@
 
 bool hostMakesProfileShortcuts()
 {
-#ifdef Q_OS_MACOS
-    return false;
-#else
     return true;
-#endif
 }
 
 QString profileShortcutPath(const QString& name)

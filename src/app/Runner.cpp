@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Runner.h"
 
-#include "app/BatchExport.h"
 #include "ini/IniAccess.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
@@ -25,6 +24,24 @@ bool isVariableName(const QString& name)
             return false;
     }
     return true;
+}
+
+// The text inside double quotes from `i`, just after the opening quote, to the closing one, which `i` then passes; a
+// backslash keeps the next character literally when it is one of `escapable`. Nothing when the quote is not closed.
+std::optional<QString> doubleQuoted(const QString& text, qsizetype& i, QStringView escapable)
+{
+    QString quoted;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const QChar c = text.at(i++);
+        if (c == u'"')
+            return quoted;
+        if (c == u'\\' && i < n && escapable.contains(text.at(i)))
+            quoted += text.at(i++);
+        else
+            quoted += c;
+    }
+    return std::nullopt;
 }
 
 template <typename T> std::optional<T> refuse(QString* error, const QString& why)
@@ -124,21 +141,11 @@ std::optional<QList<EnvironmentVariable>> parseEnvironment(const QString& text, 
                 value += c;
                 continue;
             }
-            bool closed = false;
-            while (i < n) {
-                const QChar q = text.at(i++);
-                if (q == u'"') {
-                    closed = true;
-                    break;
-                }
-                if (q == u'\\' && i < n && (text.at(i) == u'"' || text.at(i) == u'\\'))
-                    value += text.at(i++);
-                else
-                    value += q;
-            }
-            if (!closed)
+            const std::optional<QString> quoted = doubleQuoted(text, i, u"\"\\");
+            if (!quoted)
                 return refuse<QList<EnvironmentVariable>>(
                     error, QStringLiteral("the double quote in the value of %1 is not closed").arg(key));
+            value += *quoted;
         }
         variables.append({key, value});
     }
@@ -170,20 +177,10 @@ std::optional<QStringList> splitCommandWords(const QString& text, QString* error
             word += text.sliced(i, close - i);
             i = close + 1;
         } else if (c == u'"') {
-            bool closed = false;
-            while (i < n) {
-                const QChar q = text.at(i++);
-                if (q == u'"') {
-                    closed = true;
-                    break;
-                }
-                if (q == u'\\' && i < n && QStringView(u"\"\\$`").contains(text.at(i)))
-                    word += text.at(i++);
-                else
-                    word += q;
-            }
-            if (!closed)
+            const std::optional<QString> quoted = doubleQuoted(text, i, u"\"\\$`");
+            if (!quoted)
                 return refuse<QStringList>(error, QStringLiteral("a double quote is not closed"));
+            word += *quoted;
         } else {
             word += c;
         }
@@ -264,24 +261,4 @@ LaunchPlan planRun(const QString& commandLine, const QString& gameFolder, const 
     LaunchPlan plan = planLaunch(commandLine, gameFolder, host);
     applyRunner(plan, runner);
     return plan;
-}
-
-QStringList commandWords(const LaunchPlan& plan)
-{
-    return plan.wrapper + QStringList{plan.program} + plan.arguments;
-}
-
-QString shellCommand(const LaunchPlan& plan)
-{
-    // A Windows plan keeps the game's words as one native line, not as a list: shown as the .bat holds it.
-    if (plan.host == Host::Windows)
-        return batchCommandLine(plan);
-    QStringList parts;
-    if (!plan.workingDirectory.isEmpty())
-        parts << QStringLiteral("cd") << shellQuoted(plan.workingDirectory) << QStringLiteral("&&");
-    for (const EnvironmentVariable& variable : plan.environment)
-        parts << variable.first + u'=' + shellQuoted(variable.second);
-    for (const QString& word : commandWords(plan))
-        parts << shellQuoted(word);
-    return parts.join(u' ');
 }

@@ -57,10 +57,3 @@ void applyRunner(LaunchPlan& plan, const RunnerSettings& runner);
 // The plan for `commandLine` as it will really be run.
 LaunchPlan planRun(const QString& commandLine, const QString& gameFolder, const RunnerSettings& runner,
                    Host host = hostPlatform());
-
-// Everything that is started, in order: the wrapper's words, the program, its arguments.
-QStringList commandWords(const LaunchPlan& plan);
-
-// The whole command for a POSIX shell: the change of folder, the variables, then every word quoted. One line. For a
-// Windows plan the .bat's line instead (batchCommandLine).
-QString shellCommand(const LaunchPlan& plan);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamesettings/SettingsFile.h"
 
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
+#include "ini/files/FileSystem.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamesettings/SkinDescription.h"
 
-#include "ini/FileSystem.h"
 #include "ini/TextCodec.h"
+#include "ini/files/FileSystem.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 #pragma once
 
 // The rules that differ between Windows and the other hosts: HostWin.cpp and HostUnix.cpp implement them, chosen in
-// CMake. Two live with their own concern: the game's code page in ini/TextCodec (gameCodePage) and the game folders
-// looked at in app/GameFolder.
+// CMake. The game folders looked at live with their own concern, in app/GameFolderWin.cpp and GameFolderUnix.cpp.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -23,6 +22,10 @@ Host hostPlatform();
 // (else ~/.config) elsewhere.
 QString configBaseFolder();
 
+// The folder below which the program keeps what it records of its runs (the launch log): %LOCALAPPDATA% on Windows,
+// $XDG_STATE_HOME (else ~/.local/state) elsewhere. An environment variable that holds no absolute path is passed over.
+QString stateBaseFolder();
+
 // Whether `file` names a file without any folder, so that it belongs in the configuration folder.
 bool isBareFileName(const QString& file);
 
@@ -40,6 +43,13 @@ QString hostPath(const QString& path);
 int batchCodePage();
 // `text` in that code page; nothing when it holds characters that the code page lacks, which `missing` then lists.
 std::optional<QByteArray> encodeForBatch(const QString& text, QString* missing = nullptr);
+
+// `text` in the system's ANSI code page. On Windows without best-fit look-alikes: a character that the code page
+// lacks becomes "?".
+QByteArray toAnsiCodePage(QStringView text);
+
+// Makes standard input give its bytes as they are: Windows' text mode would end it at a Ctrl-Z byte and drop CRs.
+void readStandardInputAsBytes();
 
 // Text for the user on standard output or error (`stream` is stdout or stderr). On Windows a console gets it as
 // Unicode, so that no name turns into a look-alike of another, a file or pipe as UTF-8, and an error of a window

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringEncoder>
 
 Host hostPlatform()
 {
@@ -16,6 +17,22 @@ QString configBaseFolder()
         return QDir::homePath() + QStringLiteral("/.config");
     return base;
 }
+
+QString stateBaseFolder()
+{
+    // Qt 6.4 knows no state location yet; the XDG rule: an absolute $XDG_STATE_HOME, else ~/.local/state.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        return QDir::homePath() + QStringLiteral("/.local/state");
+    return state;
+}
+
+QByteArray toAnsiCodePage(QStringView text)
+{
+    return QStringEncoder(QStringConverter::System).encode(text);
+}
+
+void readStandardInputAsBytes() {}
 
 bool isBareFileName(const QString& file)
 {

@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 Host hostPlatform()
@@ -14,6 +17,39 @@ Host hostPlatform()
 QString configBaseFolder()
 {
     return qEnvironmentVariable("APPDATA", QDir::homePath());
+}
+
+QString stateBaseFolder()
+{
+    // %LOCALAPPDATA% as the environment gives it, as the preference file follows %APPDATA%: Qt asks the shell for the
+    // profile's folder and ignores the variable.
+    const QString state = qEnvironmentVariable("LOCALAPPDATA");
+    if (!QDir::isAbsolutePath(state))
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return state;
+}
+
+QByteArray toAnsiCodePage(QStringView text)
+{
+    // Without WC_NO_BEST_FIT_CHARS Windows writes a look-alike ("a" for "\u0101"): a different password or name,
+    // silently. A character the code page lacks becomes "?", as the user is told it will. A UTF-8 code page holds
+    // every character and takes neither the flag nor a default character.
+    if (text.isEmpty())
+        return {};
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = static_cast<int>(text.size());
+    const bool utf8 = ::GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char* fallback = utf8 ? nullptr : "?";
+    const int size = ::WideCharToMultiByte(CP_ACP, flags, wide, length, nullptr, 0, fallback, nullptr);
+    QByteArray bytes(size, Qt::Uninitialized);
+    ::WideCharToMultiByte(CP_ACP, flags, wide, length, bytes.data(), size, fallback, nullptr);
+    return bytes;
+}
+
+void readStandardInputAsBytes()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
 }
 
 bool isBareFileName(const QString& file)

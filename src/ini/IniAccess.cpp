@@ -2,7 +2,7 @@
 #include "ini/IniAccess.h"
 
 #include "host/Host.h"
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini/TextCodec.h"
 
+#include "host/Host.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 #include <array>
 
@@ -61,11 +59,7 @@ QByteArray encodeWindows1252(QStringView text)
 
 EightBit gameCodePage()
 {
-#ifdef Q_OS_WIN
-    return EightBit::SystemAnsi;
-#else
-    return EightBit::Windows1252;
-#endif
+    return hostPlatform() == Host::Windows ? EightBit::SystemAnsi : EightBit::Windows1252;
 }
 
 QString gameCodePageName()
@@ -107,24 +101,7 @@ QByteArray encode8(QStringView text, EightBit form)
     case EightBit::SystemAnsi:
         break;
     }
-#ifdef Q_OS_WIN
-    // Without WC_NO_BEST_FIT_CHARS Windows writes a look-alike ("a" for "\u0101"): a different password or name,
-    // silently. A character the code page lacks becomes "?", as the user is told it will. A UTF-8 code page holds
-    // every character and takes neither the flag nor a default character.
-    if (text.isEmpty())
-        return {};
-    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
-    const int length = static_cast<int>(text.size());
-    const bool utf8 = ::GetACP() == CP_UTF8;
-    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    const char* fallback = utf8 ? nullptr : "?";
-    const int size = ::WideCharToMultiByte(CP_ACP, flags, wide, length, nullptr, 0, fallback, nullptr);
-    QByteArray bytes(size, Qt::Uninitialized);
-    ::WideCharToMultiByte(CP_ACP, flags, wide, length, bytes.data(), size, fallback, nullptr);
-    return bytes;
-#else
-    return QStringEncoder(QStringConverter::System).encode(text);
-#endif
+    return toAnsiCodePage(text);
 }
 
 std::optional<QString> decode8Exact(QByteArrayView bytes, EightBit form)

@@ -2,8 +2,7 @@
 #include "options/PendingPreferenceWrites.h"
 
 #include "ini/IniAccess.h"
-#include "options/PreferenceStore.h"
-#include "options/Profiles.h"
+#include "options/ProfileKeys.h"
 
 #include <algorithm>
 
@@ -65,7 +64,7 @@ IniResult PendingPreferenceWrites::write(const QString& file, const QList<Prefer
             return IniResult::refused(why);
         }
         writes.append(w);
-        if (!m_mirror.isEmpty() && w.section == PreferenceStore::inUseSection() && isProfileKey(w.key))
+        if (!m_mirror.isEmpty() && w.section == kInUseSection && isProfileKey(w.key))
             writes.append({m_mirror, w.key, w.value});
     }
     keep(file, writes);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ini/FileSystem.h"
 #include "ini/IniFile.h"
+#include "ini/files/FileSystem.h"
 
 #include <QByteArray>
 #include <QList>

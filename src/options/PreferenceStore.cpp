@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/PreferenceStore.h"
 
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "ini/Numbers.h"
+#include "ini/files/FileSystem.h"
 #include "options/PendingPreferenceWrites.h"
 
 QString checkStoredForm(bool checked)

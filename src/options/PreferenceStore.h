@@ -3,6 +3,7 @@
 
 #include "ini/IniFile.h"
 #include "options/LaunchOptions.h"
+#include "options/ProfileKeys.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,7 @@ public:
     explicit PreferenceStore(QString file = QStringLiteral("win.ini"), QByteArray section = inUseSection());
 
     // The options in use: what the window shows and a launch starts.
-    static QByteArray inUseSection() { return QByteArrayLiteral("Tolvo"); }
+    static QByteArray inUseSection() { return kInUseSection; }
     const QByteArray& section() const { return m_section; }
     const QString& file() const { return m_file; }
 

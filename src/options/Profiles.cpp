@@ -21,23 +21,6 @@ bool isIniBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == QChar(0x1A);
 }
 
-QChar asciiLower(QChar c)
-{
-    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-}
-
-// The file's own rule for names: ASCII letters without regard to case, every other character as it is.
-bool sameName(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 const LaunchField* findLaunchFieldByKey(const QString& key)
 {
     for (const LaunchField& field : launchFields()) {
@@ -53,7 +36,7 @@ QList<Profile> profilesIn(const IniBatch& batch)
     const QString prefix = sectionPrefix();
     for (const QByteArray& section : batch.sectionNames()) {
         const QString name = QString::fromUtf8(section);
-        if (name.size() <= prefix.size() || !sameName(QStringView(name).left(prefix.size()), prefix))
+        if (name.size() <= prefix.size() || !sameIniName(QStringView(name).left(prefix.size()), prefix))
             continue;
         const QString rest = trimmedProfileName(name.mid(prefix.size()));
         if (!rest.isEmpty())
@@ -66,40 +49,29 @@ std::optional<Profile> findIn(const IniBatch& batch, const QString& name)
 {
     const QString wanted = trimmedProfileName(name);
     for (const Profile& p : profilesIn(batch)) {
-        if (sameName(p.name, wanted))
+        if (sameIniName(p.name, wanted))
             return p;
     }
     return std::nullopt;
 }
 
-IniResult commitOrFail(IniBatch& batch, const IniResult& result, int lockTimeoutMs)
+IniBatch readFile(const QString& file)
 {
+    return IniBatch(file, EightBit::Utf8, PendingPreferenceWrites::readLock());
+}
+
+// Every change of the profiles: the file read, `edit` applied, and the whole written under the lock in one piece;
+// nothing is written when the file cannot be read or the edit fails.
+template <typename Edit> IniResult changeFile(const QString& file, int lockTimeoutMs, Edit edit)
+{
+    IniBatch batch = readFile(file);
+    if (batch.loadFailed())
+        return IniResult::failed(batch.loadError());
+    const IniResult result = edit(batch);
     return result.ok() ? batch.commit(lockTimeoutMs) : result;
 }
 
 } // namespace
-
-QStringList profileKeys()
-{
-    QStringList keys;
-    for (const LaunchField& field : launchFields())
-        keys << field.keyName();
-    for (const char* key :
-         {kVarnokPathKey, kWineCommandKey, kWinePrefixKey, kLaunchEnvironmentKey, kLaunchWrapperKey, kOpenedIniFileKey})
-        keys << QString::fromLatin1(key);
-    return keys;
-}
-
-bool isProfileKey(QByteArrayView key)
-{
-    static const QStringList keys = profileKeys();
-    const QString name = QString::fromUtf8(key);
-    for (const QString& k : keys) {
-        if (sameName(k, name))
-            return true;
-    }
-    return false;
-}
 
 QString trimmedProfileName(const QString& name)
 {
@@ -141,7 +113,7 @@ Profiles::Profiles(QString file) : m_file(std::move(file)) {}
 
 QList<Profile> Profiles::list() const
 {
-    return profilesIn(IniBatch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock()));
+    return profilesIn(readFile(m_file));
 }
 
 QStringList Profiles::names() const
@@ -154,7 +126,7 @@ QStringList Profiles::names() const
 
 std::optional<Profile> Profiles::find(const QString& name) const
 {
-    return findIn(IniBatch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock()), name);
+    return findIn(readFile(m_file), name);
 }
 
 std::optional<Profile> Profiles::active() const
@@ -169,94 +141,90 @@ IniResult Profiles::saveInUse(const QString& name, bool activate, int lockTimeou
 {
     if (const std::optional<QString> problem = profileNameProblem(name))
         return IniResult::refused(*problem);
-    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
-    if (batch.loadFailed())
-        return IniResult::failed(batch.loadError());
-    const std::optional<Profile> existing = findIn(batch, name);
-    const QByteArray section = existing ? existing->section : profileSection(name);
-    const QByteArray inUse = PreferenceStore::inUseSection();
-    IniResult result;
-    for (const QString& key : profileKeys()) {
-        const QByteArray k = key.toUtf8();
-        QByteArray value = batch.read(inUse, k);
-        // A check box in the form its reaction stores, so that the window's first write of it changes nothing.
-        const LaunchField* field = findLaunchFieldByKey(key);
-        if (field && field->kind == FieldKind::Check)
-            value = checkStoredForm(checkFromStored(QString::fromUtf8(value))).toUtf8();
-        if (result.ok())
-            result = batch.write(section, k, value);
-    }
-    if (activate && result.ok())
-        result =
-            batch.write(inUse, kProfileKey, existing ? existing->name.toUtf8() : trimmedProfileName(name).toUtf8());
-    return commitOrFail(batch, result, lockTimeoutMs);
+    return changeFile(m_file, lockTimeoutMs, [&](IniBatch& batch) -> IniResult {
+        const std::optional<Profile> existing = findIn(batch, name);
+        const QByteArray section = existing ? existing->section : profileSection(name);
+        const QByteArray inUse(kInUseSection);
+        IniResult result;
+        for (const QString& key : profileKeys()) {
+            const QByteArray k = key.toUtf8();
+            QByteArray value = batch.read(inUse, k);
+            // A check box in the form its reaction stores, so that the window's first write of it changes nothing.
+            const LaunchField* field = findLaunchFieldByKey(key);
+            if (field && field->kind == FieldKind::Check)
+                value = checkStoredForm(checkFromStored(QString::fromUtf8(value))).toUtf8();
+            if (result.ok())
+                result = batch.write(section, k, value);
+        }
+        if (activate && result.ok())
+            result =
+                batch.write(inUse, kProfileKey, existing ? existing->name.toUtf8() : trimmedProfileName(name).toUtf8());
+        return result;
+    });
 }
 
 IniResult Profiles::rename(const QString& from, const QString& to, int lockTimeoutMs)
 {
     if (const std::optional<QString> problem = profileNameProblem(to))
         return IniResult::refused(*problem);
-    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
-    if (batch.loadFailed())
-        return IniResult::failed(batch.loadError());
-    const std::optional<Profile> source = findIn(batch, from);
-    if (!source)
-        return IniResult::refused(unknownMessage(from));
-    const std::optional<Profile> clash = findIn(batch, to);
-    if (clash && clash->section != source->section)
-        return IniResult::refused(QStringLiteral("A profile named '%1' exists already.").arg(clash->name));
-    // Taken out and written anew rather than renamed in place, which also serves a change of letter case only: the
-    // section moves to the end of the file with every key it had, in order.
-    QList<std::pair<QByteArray, QByteArray>> entries;
-    for (const QByteArray& key : batch.keys(source->section))
-        entries.append({key, batch.read(source->section, key)});
-    IniResult result = batch.removeSection(source->section);
-    const QByteArray target = profileSection(to);
-    for (const auto& [key, value] : std::as_const(entries)) {
-        if (result.ok())
-            result = batch.write(target, key, value);
-    }
-    const QByteArray inUse = PreferenceStore::inUseSection();
-    if (result.ok() && sameName(QString::fromUtf8(batch.read(inUse, kProfileKey)), source->name))
-        result = batch.write(inUse, kProfileKey, trimmedProfileName(to).toUtf8());
-    return commitOrFail(batch, result, lockTimeoutMs);
+    return changeFile(m_file, lockTimeoutMs, [&](IniBatch& batch) -> IniResult {
+        const std::optional<Profile> source = findIn(batch, from);
+        if (!source)
+            return IniResult::refused(unknownMessage(from));
+        const std::optional<Profile> clash = findIn(batch, to);
+        if (clash && clash->section != source->section)
+            return IniResult::refused(QStringLiteral("A profile named '%1' exists already.").arg(clash->name));
+        // Taken out and written anew rather than renamed in place, which also serves a change of letter case only: the
+        // section moves to the end of the file with every key it had, in order.
+        QList<std::pair<QByteArray, QByteArray>> entries;
+        for (const QByteArray& key : batch.keys(source->section))
+            entries.append({key, batch.read(source->section, key)});
+        IniResult result = batch.removeSection(source->section);
+        const QByteArray target = profileSection(to);
+        for (const auto& [key, value] : std::as_const(entries)) {
+            if (result.ok())
+                result = batch.write(target, key, value);
+        }
+        const QByteArray inUse(kInUseSection);
+        if (result.ok() && sameIniName(QString::fromUtf8(batch.read(inUse, kProfileKey)), source->name))
+            result = batch.write(inUse, kProfileKey, trimmedProfileName(to).toUtf8());
+        return result;
+    });
 }
 
 IniResult Profiles::remove(const QString& name, int lockTimeoutMs)
 {
-    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
-    if (batch.loadFailed())
-        return IniResult::failed(batch.loadError());
-    const std::optional<Profile> profile = findIn(batch, name);
-    if (!profile)
-        return IniResult::refused(unknownMessage(name));
-    // A second section of the name, left by a hand edit, would otherwise come back as the profile.
-    IniResult result;
-    do {
-        result = batch.removeSection(profile->section);
-    } while (result.status == IniResult::Written);
-    if (!result.ok())
+    return changeFile(m_file, lockTimeoutMs, [&](IniBatch& batch) -> IniResult {
+        const std::optional<Profile> profile = findIn(batch, name);
+        if (!profile)
+            return IniResult::refused(unknownMessage(name));
+        // A second section of the name, left by a hand edit, would otherwise come back as the profile.
+        IniResult result;
+        do {
+            result = batch.removeSection(profile->section);
+        } while (result.status == IniResult::Written);
+        if (!result.ok())
+            return result;
+        result = {IniResult::Written, {}};
+        const QByteArray inUse(kInUseSection);
+        if (sameIniName(QString::fromUtf8(batch.read(inUse, kProfileKey)), profile->name))
+            result = batch.write(inUse, kProfileKey, {});
         return result;
-    result = {IniResult::Written, {}};
-    const QByteArray inUse = PreferenceStore::inUseSection();
-    if (sameName(QString::fromUtf8(batch.read(inUse, kProfileKey)), profile->name))
-        result = batch.write(inUse, kProfileKey, {});
-    return commitOrFail(batch, result, lockTimeoutMs);
+    });
 }
 
 IniResult Profiles::setActive(const QString& name, int lockTimeoutMs)
 {
-    IniBatch batch(m_file, EightBit::Utf8, PendingPreferenceWrites::readLock());
-    if (batch.loadFailed())
-        return IniResult::failed(batch.loadError());
-    QByteArray stored;
-    if (!name.isEmpty()) {
-        const std::optional<Profile> profile = findIn(batch, name);
-        if (!profile)
-            return IniResult::refused(unknownMessage(name));
-        stored = profile->name.toUtf8();
-    }
-    return commitOrFail(batch, batch.write(PreferenceStore::inUseSection(), kProfileKey, stored), lockTimeoutMs);
+    return changeFile(m_file, lockTimeoutMs, [&](IniBatch& batch) -> IniResult {
+        QByteArray stored;
+        if (!name.isEmpty()) {
+            const std::optional<Profile> profile = findIn(batch, name);
+            if (!profile)
+                return IniResult::refused(unknownMessage(name));
+            stored = profile->name.toUtf8();
+        }
+        return batch.write(QByteArray(kInUseSection), kProfileKey, stored);
+    });
 }
 
 QString Profiles::unknownMessage(const QString& name) const

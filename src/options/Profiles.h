@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ini/IniFile.h"
+#include "options/ProfileKeys.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,17 +13,7 @@
 #include <optional>
 
 // Profiles: named copies of the options in use, each in a section "[Tolvo Profile NAME]" of the preference file.
-// Section [Tolvo] keeps meaning the options in use, so that files and tools that read it stay valid; its key
-// "ActiveProfile" names the active profile (empty: none). Not "Profile": keys match without regard to case, and
-// "profile" is the key of the -profile switch.
-
-inline constexpr char kProfileKey[] = "ActiveProfile";
-
-// What a profile holds: every option's key, the game folder, how the game is run and the opened settings file. Not
-// Close on Launch, which is how the window behaves rather than a setup of the game, and not the active profile.
-QStringList profileKeys();
-// Keys match without regard to ASCII letter case, as in the file.
-bool isProfileKey(QByteArrayView key);
+// The keys a profile holds and the key that names the active one: ProfileKeys.h.
 
 // A name as it is stored: trimmed of the blanks that the file trims from section names (space, tab, vertical tab,
 // form feed, Ctrl-Z), so that " LAN " and "LAN" are one profile and the name shown is the name read back.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvo-ini: reads and writes INI keys the way Tolvo does, for scripts and headless servers.
 
+#include "host/Host.h"
 #include "ini/IniAccess.h"
 
 #include <QByteArray>
@@ -8,10 +9,6 @@
 #include <QList>
 
 #include <cstdio>
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -46,10 +43,7 @@ int fail(const IniResult& result)
 int runBatch(const QString& file)
 {
     QFile in;
-#ifdef Q_OS_WIN
-    // In text mode Windows would end the input at a Ctrl-Z byte and drop CRs: the batch reads bytes as they are.
-    _setmode(_fileno(stdin), _O_BINARY);
-#endif
+    readStandardInputAsBytes();
     if (!in.open(stdin, QIODevice::ReadOnly))
         return usage("cannot read standard input");
     const QByteArray input = in.readAll();

@@ -2,7 +2,7 @@
 #include "ui/FilePick.h"
 
 #include "gamesettings/SkinDescription.h"
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "app/GameFolder.h"
 #include "app/Prompts.h"
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 #include "options/LaunchOptions.h"
 #include "options/PendingPreferenceWrites.h"
 #include "ui/MainWindow.h"

@@ -2,7 +2,7 @@
 #include "ui/OptionPickers.h"
 
 #include "app/Prompts.h"
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 #include "options/LaunchOptions.h"
 #include "ui/FilePick.h"
 #include "ui/GameFolderLocator.h"

@@ -6,7 +6,7 @@
 #include "app/Prompts.h"
 #include "app/SecretStore.h"
 #include "gamesettings/SkinDescription.h"
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 #include "ui/GameFolderLocator.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/RunnerDialog.h"
 
+#include "app/LaunchLine.h"
 #include "app/Prompts.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"

@@ -2,7 +2,7 @@
 #include "ui/SettingsTabs.h"
 
 #include "gamesettings/SettingsKeys.h"
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 #include "ui/FilePick.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include "app/BatchExport.h"
+#include "app/LaunchLine.h"
 #include "app/LaunchLog.h"
 #include "app/LaunchPlan.h"
 #include "app/Launcher.h"

@@ -7,9 +7,9 @@
 // set: WriteIniValue; batch: an IniBatch of one write; unlocked: the same read-modify-write without the lock, the
 // way the engine wrote before it had one (the test's control: two of these at once do lose updates).
 
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "ini/IniFile.h"
+#include "ini/files/FileSystem.h"
 
 #include <QByteArray>
 #include <QFile>

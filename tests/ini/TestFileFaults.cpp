@@ -6,9 +6,9 @@
 // synced after the rename, a planted lock-file link is never followed, private copies and narrowed files.
 
 #include "gamesettings/SettingsFile.h"
-#include "ini/FileFaults.h"
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
+#include "ini/files/FileFaults.h"
+#include "ini/files/FileSystem.h"
 
 #include <QDir>
 #include <QMap>

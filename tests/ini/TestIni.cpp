@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "ini/IniFile.h"
+#include "ini/files/FileSystem.h"
 
 #include <QDir>
 #include <QFile>

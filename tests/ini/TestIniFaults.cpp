@@ -5,9 +5,9 @@
 // once. Parts that need another user run the tool as nobody (65534) when the test runs as root and are skipped
 // otherwise.
 
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
 #include "ini/IniFile.h"
+#include "ini/files/FileSystem.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,6 +19,7 @@
 #include "TestFiles.h"
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #ifdef Q_OS_UNIX
@@ -77,6 +78,17 @@ QString reachable(const char* built)
     return copy;
 }
 
+void setModifier(QProcess& process, const Modifier& modifier)
+{
+    if (!modifier)
+        return;
+#ifdef Q_OS_UNIX
+    process.setChildProcessModifier(modifier);
+#else
+    process.setCreateProcessArgumentsModifier(modifier);
+#endif
+}
+
 QString toolPath()
 {
     return reachable(TOLVO_INI_TOOL);
@@ -86,13 +98,7 @@ Run runTool(const QStringList& args, const QByteArray& input = {}, const Modifie
             const QString& workingDir = {})
 {
     return runProcess(toolPath(), args, input, [&](QProcess& p) {
-        if (modifier) {
-#ifdef Q_OS_UNIX
-            p.setChildProcessModifier(modifier);
-#else
-            p.setCreateProcessArgumentsModifier(modifier);
-#endif
-        }
+        setModifier(p, modifier);
         if (!workingDir.isEmpty())
             p.setWorkingDirectory(workingDir);
     });
@@ -127,6 +133,23 @@ bool otherUserExists()
 }
 
 constexpr char kNoOtherUser[] = "root cannot become nobody (65534) here: no other user to run the tool as";
+
+// Root passes every file and folder mode, so what the modes forbid is tried as nobody when the test runs as root,
+// with the folders in `open` made enterable for nobody first. The modifier to run the tool with (none for any other
+// user, whom the modes bind already), or nothing when root cannot become nobody here: the test then skips with
+// kNoOtherUser.
+std::optional<Modifier> userBoundByModes(const QStringList& open = {})
+{
+    if (!isRoot())
+        return Modifier();
+    for (const QString& folder : open) {
+        if (::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
+            qFatal("cannot open %s to other users", qPrintable(folder));
+    }
+    if (!otherUserExists())
+        return std::nullopt;
+    return Modifier(becomeNobody);
+}
 
 // The size of files the child may write: writing beyond it fails with EFBIG ("File too large"), as a full disk fails
 // with ENOSPC, without the need of a full disk or root. SIGXFSZ would kill the child instead.
@@ -373,21 +396,15 @@ void TestIniFaults::writableFileInUnwritableFolder()
     const QString file = folder + QStringLiteral("/g.ini");
     writeBytes(file, "[s]\nk=v\n");
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
-    Modifier as;
-    if (isRoot()) {
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
-        if (!otherUserExists())
-            QSKIP(kNoOtherUser);
-        as = becomeNobody;
-    } else {
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
-    }
+    const std::optional<Modifier> as = userBoundByModes({dir.path()});
+    if (!as)
+        QSKIP(kNoOtherUser);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
     const ino_t inode = statOf(file).st_ino;
     Run r =
-        runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("w")}, {}, as);
+        runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("w")}, {}, *as);
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    r = runTool({file, QStringLiteral("--batch")}, "set\ts\tk2\tx\n", as);
+    r = runTool({file, QStringLiteral("--batch")}, "set\ts\tk2\tx\n", *as);
     QVERIFY2(r.exitCode == 0, r.err.constData());
     QCOMPARE(readBytes(file), QByteArray("[s]\nk=w\nk2=x\n"));
     QCOMPARE(statOf(file).st_ino, inode); // written in place
@@ -405,18 +422,13 @@ void TestIniFaults::newFileInUnwritableFolderFails()
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("game"));
     QVERIFY(QDir().mkdir(folder));
-    Modifier as;
-    if (isRoot()) {
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-        if (!otherUserExists())
-            QSKIP(kNoOtherUser);
-        as = becomeNobody;
-    } else {
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
-    }
+    const std::optional<Modifier> as = userBoundByModes({dir.path()});
+    if (!as)
+        QSKIP(kNoOtherUser);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
     const QString file = folder + QStringLiteral("/new.ini");
     const Run r =
-        runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")}, {}, as);
+        runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")}, {}, *as);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(nativeError(EACCES).toUtf8()), r.err.constData());
     QVERIFY(entries(folder).isEmpty());
@@ -479,10 +491,10 @@ void TestIniFaults::keepsOwnerAndGroupAsRoot()
     QCOMPARE(st.st_mode & 07777, mode_t(06640));
     QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
     // Its owner can still read it.
-    if (!otherUserExists())
+    const std::optional<Modifier> nobody = userBoundByModes({dir.path()});
+    if (!nobody)
         QSKIP(kNoOtherUser);
-    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-    const Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")}, {}, becomeNobody);
+    const Run r = runTool({file, QStringLiteral("get"), QStringLiteral("s"), QStringLiteral("k")}, {}, *nobody);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QByteArray("w\n"));
 #else
@@ -512,7 +524,8 @@ void TestIniFaults::anotherUsersFileKeepsItsOwner()
 #ifdef Q_OS_UNIX
     if (!isRoot())
         QSKIP("needs a file of another user: run as root");
-    if (!otherUserExists())
+    const std::optional<Modifier> nobody = userBoundByModes();
+    if (!nobody)
         QSKIP(kNoOtherUser);
     // nobody may write root's file, and create files in the folder, but a replacement would be nobody's.
     for (const mode_t folderMode : {mode_t(0777), mode_t(01777)}) {
@@ -521,9 +534,8 @@ void TestIniFaults::anotherUsersFileKeepsItsOwner()
         const QString file = dir.filePath(QStringLiteral("shared.ini"));
         writeBytes(file, "[s]\r\nk=v\r\n");
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
-        const Run r =
-            runTool({file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("w")}, {},
-                    becomeNobody);
+        const Run r = runTool(
+            {file, QStringLiteral("set"), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("w")}, {}, *nobody);
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QCOMPARE(readBytes(file), QByteArray("[s]\r\nk=w\r\n"));
         const struct stat st = statOf(file);
@@ -544,7 +556,8 @@ void TestIniFaults::backupInFolderWithoutCreateRights()
 #ifdef Q_OS_UNIX
     if (!isRoot())
         QSKIP("needs a folder whose modes bind its user: run as root, which runs the write as nobody");
-    if (!otherUserExists())
+    const std::optional<Modifier> nobody = userBoundByModes();
+    if (!nobody)
         QSKIP(kNoOtherUser);
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
@@ -572,7 +585,7 @@ void TestIniFaults::backupInFolderWithoutCreateRights()
             out += writeOwnFile(planted, "secret", file, &error) ? QByteArray("ok") : QByteArray("refused");
             return out;
         },
-        becomeNobody);
+        *nobody);
     QVERIFY(::chmod(folder.constData(), 0700) == 0);
     QCOMPARE(result, QByteArray("ok|refused"));
     QCOMPARE(readBytes(backup), QByteArray("[s]\r\nk=new\r\n"));
@@ -854,11 +867,10 @@ void TestIniFaults::getReportsReadFailures()
     } else if (kind == u"unreadable") {
         writeBytes(file, "[s]\r\nk=secret\r\n");
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0) == 0);
-        if (isRoot()) {
-            if (!otherUserExists())
-                QSKIP(kNoOtherUser);
-            as = becomeNobody;
-        }
+        const std::optional<Modifier> user = userBoundByModes();
+        if (!user)
+            QSKIP(kNoOtherUser);
+        as = *user;
     } else if (kind == u"loop") {
         const QString other = dir.filePath(QStringLiteral("g.ini"));
         QVERIFY(QFile::link(other, file));
@@ -1191,13 +1203,7 @@ bool overlappingRound(const QString& file, int round, const QByteArray& modeA, c
         QProcess a;
         QProcess b;
         auto start = [&](QProcess& p, const QString& name, const QByteArray& mode, const QByteArray& key) {
-            if (as) {
-#ifdef Q_OS_UNIX
-                p.setChildProcessModifier(as);
-#else
-                p.setCreateProcessArgumentsModifier(as);
-#endif
-            }
+            setModifier(p, as);
             p.start(reachable(TOLVO_INI_WRITER), {name, QString::fromLatin1(mode), QStringLiteral("s"),
                                                   QString::fromLatin1(key), QStringLiteral("v")});
         };
@@ -1320,20 +1326,14 @@ void TestIniFaults::writersWithoutALockFile()
     const QString file = folder + QStringLiteral("/g.ini");
     writeBytes(file, "[s]\r\nstart=1\r\n");
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
-    Modifier as;
-    if (isRoot()) {
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
-        if (!otherUserExists())
-            QSKIP(kNoOtherUser);
-        as = becomeNobody;
-    } else {
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
-    }
+    const std::optional<Modifier> as = userBoundByModes({dir.path()});
+    if (!as)
+        QSKIP(kNoOtherUser);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
     const ino_t inode = statOf(file).st_ino;
     int lost = 0;
     for (int round = 0; round < kRounds; ++round)
-        lost += overlappingRound(file, round, round % 2 ? "batch" : "set", "set", {}, as) ? 0 : 1;
+        lost += overlappingRound(file, round, round % 2 ? "batch" : "set", "set", {}, *as) ? 0 : 1;
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     QCOMPARE(lost, 0);
     QCOMPARE(statOf(file).st_ino, inode); // written in place throughout

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OneByOne.h"
 
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
+#include "ini/files/FileSystem.h"
 
 SettingsValues readSettingsOneByOne(const QString& file)
 {

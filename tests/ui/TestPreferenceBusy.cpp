@@ -7,8 +7,8 @@
 #include "TestFiles.h"
 #include "TestWindow.h"
 
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
+#include "ini/files/FileSystem.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 #include "ui/MainWindow.h"

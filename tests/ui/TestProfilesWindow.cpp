@@ -7,8 +7,8 @@
 #include "TestWindow.h"
 
 #include "app/ProfileShortcut.h"
-#include "ini/FileSystem.h"
 #include "ini/IniAccess.h"
+#include "ini/files/FileSystem.h"
 #include "options/PendingPreferenceWrites.h"
 #include "ui/GameFolderLocator.h"
 #include "ui/ProfileCommands.h"

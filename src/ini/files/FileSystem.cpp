@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ini/FileSystem.h"
+#include "ini/files/FileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>

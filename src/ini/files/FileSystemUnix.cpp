@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ini/FileFaults.h"
-#include "ini/FileSystem.h"
-#include "ini/FileSystemDetail.h"
+#include "ini/files/FileFaults.h"
+#include "ini/files/FileSystem.h"
+#include "ini/files/FileSystemDetail.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,10 +16,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#ifdef Q_OS_LINUX
 #include <sys/xattr.h>
-#endif
+#include <unistd.h>
 
 using namespace filesystem_detail;
 
@@ -202,12 +200,6 @@ int followLinks(const QString& path, QByteArray* target)
 // of them cannot be copied, so that the file is written in place instead of losing it.
 bool copyAttributes(const QByteArray& from, int to)
 {
-#ifndef Q_OS_LINUX
-    // The attribute calls differ between systems; elsewhere than on Linux the copy keeps only owner and mode.
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-    return true;
-#else
     ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
     if (size <= 0)
         return size == 0 || errno == ENOTSUP || errno == ENODATA;
@@ -232,7 +224,6 @@ bool copyAttributes(const QByteArray& from, int to)
             return false;
     }
     return true;
-#endif
 }
 
 enum class Replaced { Done, Failed, InPlace };

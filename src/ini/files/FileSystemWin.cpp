@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ini/FileSystem.h"
-#include "ini/FileSystemDetail.h"
+#include "ini/files/FileSystem.h"
+#include "ini/files/FileSystemDetail.h"
 
 #include <QDir>
 #include <QFile>
