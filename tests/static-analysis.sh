@@ -32,8 +32,11 @@ grep -E "(warning|error): " "$build/clang-tidy.log" | sort -u || true
 # - copyable-polymorphic (level 2): the seams (Launcher, SecretStore, Prompts) are held and passed by reference
 #   only; deleting their copies would add boilerplate to every fake without catching anything.
 checks=level0,level1,level2,no-qstring-allocations,no-copyable-polymorphic
+# The headers of src/, whether reached in the source folder or through a layer's include root in the build folder
+# (which ends in src/ too), as in .clang-tidy.
+headers='/src/(app|gamesettings|host|ini|options|tools|ui)/'
 # shellcheck disable=SC2086
-clazy-standalone -p "$build" --checks=$checks --header-filter="$source/src/" --ignore-dirs=_autogen \
+clazy-standalone -p "$build" --checks=$checks --header-filter="$headers" --ignore-dirs=_autogen \
     --extra-arg=-Wno-everything $files >"$build/clazy.log" 2>&1 || status=1
 if grep -E "(warning|error): " "$build/clazy.log"; then
     status=1
