@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("tolvo_");
+constexpr QLatin1StringView kPrefix("tolvo_");
 
 // The languages that the program's folders hold a translation for, from the names of their .qm files.
 QStringList availableTranslations()

@@ -2,8 +2,10 @@
 #include "app/Translations.h"
 #include "host/Host.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QTest>
+#include <QTranslator>
 
 // Which translation the desktop's language settings choose, from the variables and the translations at hand.
 class TestTranslations : public QObject {
@@ -14,6 +16,7 @@ private slots:
     void languageFromEnvironment();
     void choice_data();
     void choice();
+    void pseudoTranslation();
 };
 
 using Environment = QHash<QString, QString>;
@@ -86,6 +89,27 @@ void TestTranslations::choice()
     QFETCH(QStringList, available);
     QFETCH(QString, language);
     QCOMPARE(chooseTranslation(wanted, available), language);
+}
+
+// The pseudo-translation that the window's tests use to find a text that escaped translation: every text of the code
+// in it, marked, with its placeholders working.
+void TestTranslations::pseudoTranslation()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The pseudo-translation is made at the build machine's path, which a Windows run does not see");
+#else
+    QTranslator pseudo;
+    QVERIFY(pseudo.load(QStringLiteral(TOLVO_PSEUDO_QM)));
+    QCoreApplication::installTranslator(&pseudo);
+    const QString hint = QCoreApplication::translate("ProgramOptions", "Try 'tolvo --help'.");
+    const QString key =
+        QCoreApplication::translate("ProgramOptions", "%1 takes 1 or 0, not '%2'").arg(u"nok6"_qs, u"2"_qs);
+    const QString button = QCoreApplication::translate("QtPrompts", "&Stop Waiting");
+    QCoreApplication::removeTranslator(&pseudo);
+    QCOMPARE(hint, u"⟦Try 'tolvo --help'.⟧"_qs);
+    QCOMPARE(key, u"⟦nok6 takes 1 or 0, not '2'⟧"_qs);
+    QCOMPARE(button, u"⟦&Stop Waiting⟧"_qs);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
