@@ -393,7 +393,7 @@ It still starts the profile by its old name: %2</source>
     </message>
     <message>
         <source>%1 not stored: %2</source>
-        <translation>%1 не сохранён: %2</translation>
+        <translation>ключ %1 не сохранён: %2</translation>
     </message>
     <message>
         <source>warning: %1; the line goes without it</source>
