@@ -2,15 +2,17 @@
 # Two commands for a new user: `make run` and `make test`. Each installs what it needs on Debian first.
 BUILD ?= build
 PACKAGES := g++ cmake ninja-build qt6-base-dev qtkeychain-qt6-dev libgl-dev libxcb1-dev fonts-dejavu-core xvfb xauth \
-	desktop-file-utils appstream dpkg-dev file lintian clang-format dbus at-spi2-core python3-pyatspi openbox x11-utils clang-tidy clazy
+	desktop-file-utils appstream dpkg-dev file lintian clang-format dbus at-spi2-core python3-pyatspi openbox x11-utils clang-tidy clazy \
+	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # The Windows build: mingw-w64 with a Qt for Windows (TOLVO_WINDOWS_SDK: its tarball or unpacked folder, see
-# docs/windows.md), moc and rcc from Debian's Qt, Wine to run the tests, NSIS for the installer.
+# docs/windows.md), moc, rcc and the Linguist tools from Debian's Qt, Debian's translations of Qt's own texts, Wine
+# to run the tests, NSIS for the installer.
 WINDOWS_BUILD ?= build-windows
 TOLVO_WINDOWS_SDK ?= $(abspath $(CURDIR)/../shared/toolchains/qt6.4.2-qtkeychain0.13.2-x86_64-w64-mingw32.tar.xz)
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis qt6-base-dev \
-	qt6-base-dev-tools
+	qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
 
 .PHONY: all deps configure build run test sanitize analyze bench package fuzz clean windows-deps windows-build windows \
 	windows-test

@@ -108,4 +108,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not "games": that section is for packages with a game in /usr/games, and Tolvo is a tool beside one.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (standard buttons, file dialogs) in the user's language; the program works in English without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -4,6 +4,7 @@
 // options itself, with the same code as tolvo.exe, and hands the window to tolvo.exe beside it.
 
 #include "app/ProgramOptions.h"
+#include "app/Translations.h"
 #include "host/Host.h"
 #include "ui/KeychainStore.h"
 
@@ -33,7 +34,7 @@ std::wstring argumentsAfterProgramName(const wchar_t* line)
     return p;
 }
 
-int startWindowProgram()
+int startWindowProgram(int& argc, char** argv)
 {
     std::wstring self(MAX_PATH, L'\0');
     for (;;) {
@@ -51,10 +52,15 @@ int startWindowProgram()
     PROCESS_INFORMATION process{};
     if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &process)) {
+        const DWORD error = ::GetLastError();
+        // Only this message needs the application, for its translation.
+        const QCoreApplication app(argc, argv);
+        const Translations translations;
         const QString path = QString::fromWCharArray(program.c_str());
-        writeUserText(stderr, QCoreApplication::translate("tolvo", "tolvo: cannot start %1 (error %2)\n")
-                                  .arg(path)
-                                  .arg(::GetLastError()));
+        writeUserText(
+            stderr, QStringLiteral("tolvo: ") +
+                        QCoreApplication::translate("ConsoleMain", "cannot start %1 (error %2)").arg(path).arg(error) +
+                        u'\n');
         return 1;
     }
     ::CloseHandle(process.hThread);
@@ -69,5 +75,5 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status =
             runProgramOptionsWithoutWindow(argc, argv, [] { return std::make_unique<KeychainStore>(); }))
         return *status;
-    return startWindowProgram();
+    return startWindowProgram(argc, argv);
 }

@@ -2,6 +2,7 @@
 #include "app/AppInfo.h"
 #include "app/Launcher.h"
 #include "app/ProgramOptions.h"
+#include "app/Translations.h"
 #include "ui/AppIcon.h"
 #include "ui/KeychainStore.h"
 #include "ui/MainWindow.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
             runProgramOptionsWithoutWindow(argc, argv, [] { return std::make_unique<KeychainStore>(); }))
         return *status;
     QApplication app(argc, argv);
+    const Translations translations;
     QApplication::setApplicationName(AppInfo::title());
     QApplication::setApplicationVersion(AppInfo::versionText());
     QApplication::setDesktopFileName(AppInfo::applicationId());

@@ -3,6 +3,7 @@
 
 #include "app/AppInfo.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -79,14 +80,18 @@ QByteArray profileDesktopEntry(const QString& name, const QString& program)
 {
     const QString exec = quoteExecArgument(program) + QStringLiteral(" --profile ") + quoteExecArgument(name) +
                          QStringLiteral(" --launch");
-    QString entry = QStringLiteral("[Desktop Entry]\n"
-                                   "Type=Application\n"
-                                   "Name=%1: %2\n"
-                                   "Comment=Start Varnok with the profile %2\n"
-                                   "Exec=%3\n"
-                                   "Icon=%4\n"
-                                   "Terminal=false\n"
-                                   "Categories=Game;\n")
-                        .arg(AppInfo::title(), escapedValue(name), escapedValue(exec), AppInfo::applicationId());
+    QString entry =
+        QStringLiteral("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=%1: %2\n"
+                       "Comment=%3\n"
+                       "Exec=%4\n"
+                       "Icon=%5\n"
+                       "Terminal=false\n"
+                       "Categories=Game;\n")
+            .arg(AppInfo::title(), escapedValue(name),
+                 escapedValue(
+                     QCoreApplication::translate("ProfileShortcut", "Start Varnok with the profile %1").arg(name)),
+                 escapedValue(exec), AppInfo::applicationId());
     return entry.toUtf8();
 }

@@ -41,5 +41,5 @@ QString profileShortcutProgram()
 
 QString profileShortcutPlace()
 {
-    return QCoreApplication::translate("tolvo", "The desktop's menu");
+    return QCoreApplication::translate("ProfileShortcut", "The desktop's menu");
 }

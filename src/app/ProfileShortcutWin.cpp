@@ -92,7 +92,7 @@ std::optional<QString> writeProfileShortcut(const QString& name, const QString& 
     auto failed = [&](HRESULT result) {
         if (uninitialise)
             ::CoUninitialize();
-        return QCoreApplication::translate("tolvo", "%1: the shell did not make the shortcut (error 0x%2)")
+        return QCoreApplication::translate("ProfileShortcut", "%1: the shell did not make the shortcut (error 0x%2)")
             .arg(QDir::toNativeSeparators(path))
             .arg(static_cast<quint32>(result), 8, 16, QChar(u'0'));
     };
@@ -105,8 +105,9 @@ std::optional<QString> writeProfileShortcut(const QString& name, const QString& 
             return failed(result);
         const QString native = QDir::toNativeSeparators(program);
         const QString arguments = QStringLiteral("--profile ") + quotedArgument(name) + QStringLiteral(" --launch");
-        const QString description =
-            QCoreApplication::translate("tolvo", "Start Varnok with the profile %1").arg(name).left(INFOTIPSIZE - 1);
+        const QString description = QCoreApplication::translate("ProfileShortcut", "Start Varnok with the profile %1")
+                                        .arg(name)
+                                        .left(INFOTIPSIZE - 1);
         link.p->SetPath(wide(native));
         link.p->SetArguments(wide(arguments));
         link.p->SetWorkingDirectory(wide(QDir::toNativeSeparators(QFileInfo(native).path())));
@@ -131,5 +132,5 @@ QString profileShortcutProgram()
 
 QString profileShortcutPlace()
 {
-    return QCoreApplication::translate("tolvo", "The Start menu");
+    return QCoreApplication::translate("ProfileShortcut", "The Start menu");
 }

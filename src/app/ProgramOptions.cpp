@@ -8,6 +8,7 @@
 #include "app/Launcher.h"
 #include "app/PlayerPassword.h"
 #include "app/Runner.h"
+#include "app/Translations.h"
 #include "host/Host.h"
 #include "ini/IniAccess.h"
 #include "ini/files/FileSystem.h"
@@ -39,7 +40,7 @@ int fail(Status status, const QString& why)
 
 int badUsage(const QString& why)
 {
-    return fail(BadUsage, why + QStringLiteral("\nTry 'tolvo --help'."));
+    return fail(BadUsage, why + u'\n' + QCoreApplication::translate("ProgramOptions", "Try 'tolvo --help'."));
 }
 
 // The keys that --set knows: every option's preference key, the two window-level settings, then how the game is run.
@@ -84,7 +85,7 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
     for (const QString& pair : pairs) {
         const qsizetype equals = pair.indexOf(u'=');
         if (equals <= 0)
-            return badUsage(QStringLiteral("--set takes KEY=VALUE, not '%1'").arg(pair));
+            return badUsage(QCoreApplication::translate("ProgramOptions", "--set takes KEY=VALUE, not '%1'").arg(pair));
         parsed.append({pair.left(equals), pair.mid(equals + 1)});
     }
 
@@ -98,7 +99,8 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
     QList<Pair> writes;
     for (const Pair& pair : parsed) {
         if (inProfile && knownKeys().contains(pair.key) && !isProfileKey(pair.key.toUtf8()))
-            return fail(Refused, QStringLiteral("%1 is not part of a profile").arg(pair.key));
+            return fail(Refused,
+                        QCoreApplication::translate("ProgramOptions", "%1 is not part of a profile").arg(pair.key));
         if (pair.key == QLatin1StringView(kVarnokPathKey)) {
             // A folder is joined to "System" without a separator, so one stored without its closing separator
             // would never hold the game.
@@ -117,14 +119,15 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
         const LaunchField* field = fieldForKey(pair.key);
         const bool closeOnLaunch = pair.key == QLatin1StringView(kCloseOnLaunchKey);
         if (!field && !closeOnLaunch) {
-            return fail(Refused, QStringLiteral("unknown key '%1'; known keys: %2")
+            return fail(Refused, QCoreApplication::translate("ProgramOptions", "unknown key '%1'; known keys: %2")
                                      .arg(pair.key, knownKeys().join(QStringLiteral(", "))));
         }
         OptionEdit edit{field ? field->controlName() : QString(), pair.value};
         if (closeOnLaunch || field->kind == FieldKind::Check) {
             const std::optional<bool> checked = onOff(pair.value);
             if (!checked)
-                return fail(Refused, QStringLiteral("%1 takes 1 or 0, not '%2'").arg(pair.key, pair.value));
+                return fail(Refused, QCoreApplication::translate("ProgramOptions", "%1 takes 1 or 0, not '%2'")
+                                         .arg(pair.key, pair.value));
             if (closeOnLaunch) {
                 writes.append({pair.key, closeOnLaunchStoredForm(*checked)});
                 continue;
@@ -150,7 +153,9 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
         }
         if (write.key == u"password" && !write.value.isEmpty()) {
             if (const IniResult narrowed = store.keepPrivate(); !narrowed.ok())
-                return fail(Refused, QStringLiteral("password not stored: %1").arg(narrowed.message));
+                return fail(
+                    Refused,
+                    QCoreApplication::translate("ProgramOptions", "password not stored: %1").arg(narrowed.message));
         }
         IniResult result = batch.write(store.section(), write.key.toUtf8(), write.value.toUtf8());
         // A password now in the file is no longer in the secret service.
@@ -159,7 +164,9 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
         if (result.ok() && mirror && isProfileKey(write.key.toUtf8()))
             result = batch.write(mirror->section(), write.key.toUtf8(), write.value.toUtf8());
         if (!result.ok())
-            return fail(Refused, QStringLiteral("%1 not stored: %2").arg(write.key, result.message));
+            return fail(
+                Refused,
+                QCoreApplication::translate("ProgramOptions", "%1 not stored: %2").arg(write.key, result.message));
     }
     const IniResult saved = batch.commit();
     if (!saved.ok())
@@ -169,7 +176,8 @@ int applySettings(const QStringList& pairs, SecretStore* secrets, const Preferen
             if (!target)
                 continue;
             if (const IniResult kept = writePlayerPassword(*target, secrets, *password); !kept.ok())
-                return fail(Refused, QStringLiteral("password not stored: %1").arg(kept.message));
+                return fail(Refused,
+                            QCoreApplication::translate("ProgramOptions", "password not stored: %1").arg(kept.message));
         }
     }
     return Done;
@@ -195,7 +203,10 @@ LaunchOptions storedOptions(const PreferenceStore& store, SecretStore* secrets, 
 void warnWithoutPassword(const QString& problem)
 {
     if (!problem.isEmpty())
-        print(stderr, QStringLiteral("tolvo: warning: %1; the line goes without it\n").arg(problem));
+        print(stderr,
+              QStringLiteral("tolvo: ") +
+                  QCoreApplication::translate("ProgramOptions", "warning: %1; the line goes without it").arg(problem) +
+                  u'\n');
 }
 
 void printCommandLine(const PreferenceStore& store, bool showPassword, SecretStore* secrets)
@@ -261,11 +272,12 @@ int launchGame(const PreferenceStore& store, SecretStore* secrets, Start how, bo
                                  settingRemedy(QString::fromLatin1(kVarnokPathKey), Remedies::CommandLine));
     QString problem;
     const LaunchPlan plan = storedPlan(store, secrets, true, &problem);
-    const QString cannot = QStringLiteral("Varnok could not be started.\n");
+    const QString cannot = QCoreApplication::translate("ProgramOptions", "Varnok could not be started.") + u'\n';
     // A server that wants the password would refuse the player: said before the start, not found out in the game.
     if (!problem.isEmpty() && !withoutPassword)
-        return fail(Refused,
-                    cannot + problem + QStringLiteral("\nWith --go-on-without-password it starts without it."));
+        return fail(Refused, cannot + problem + u'\n' +
+                                 QCoreApplication::translate("ProgramOptions",
+                                                             "With --go-on-without-password it starts without it."));
     warnWithoutPassword(problem);
     // Checked here for the words of the command line: the launcher's own check speaks of the window's menus.
     if (const std::optional<QString> launchProblemText = launchProblem(plan, Remedies::CommandLine))
@@ -283,20 +295,24 @@ int saveProfile(const QString& name, SecretStore* secrets)
 {
     Profiles profiles;
     if (const IniResult result = profiles.saveInUse(name, false, kLockWaitMs); !result.ok())
-        return fail(Refused, QStringLiteral("profile not saved: %1").arg(result.message));
+        return fail(Refused,
+                    QCoreApplication::translate("ProgramOptions", "profile not saved: %1").arg(result.message));
     const std::optional<Profile> saved = profiles.find(name);
     if (!saved)
         return fail(Refused,
-                    QStringLiteral("profile not saved: another program changed the preference file meanwhile"));
+                    QCoreApplication::translate(
+                        "ProgramOptions", "profile not saved: another program changed the preference file meanwhile"));
     // In the file the password is one of the keys the profile took; the secret service keeps one entry a profile.
     const PreferenceStore inUse;
     const PreferenceStore profile(inUse.file(), saved->section);
     if (!passwordInPreferences(secrets) && hasStoredPassword(inUse)) {
         const StoredPassword password = readPlayerPassword(inUse, secrets);
         if (!password.problem.isEmpty())
-            return fail(Refused, QStringLiteral("password not stored in the profile: %1").arg(password.problem));
+            return fail(Refused, QCoreApplication::translate("ProgramOptions", "password not stored in the profile: %1")
+                                     .arg(password.problem));
         if (const IniResult kept = writePlayerPassword(profile, secrets, password.text); !kept.ok())
-            return fail(Refused, QStringLiteral("password not stored: %1").arg(kept.message));
+            return fail(Refused,
+                        QCoreApplication::translate("ProgramOptions", "password not stored: %1").arg(kept.message));
     }
     return Done;
 }
@@ -342,45 +358,60 @@ bool asksForCommandLine(const QStringList& arguments)
 int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Builds the command line that starts the game Varnok and edits the game's settings file.\n"
-                       "Without options, opens the window."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ProgramOptions", "Builds the command line that starts the game Varnok and edits the game's settings file.\n"
+                          "Without options, opens the window."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption printOption(
         QStringLiteral("print-command-line"),
-        QStringLiteral("Print the command line composed from the stored options and game folder."));
+        QCoreApplication::translate("ProgramOptions",
+                                    "Print the command line composed from the stored options and game folder."));
     const QCommandLineOption showPasswordOption(
         QStringLiteral("show-password"),
-        QStringLiteral("With --print-command-line or --print-launch, show the player password instead of asterisks; "
-                       "only then is the desktop's secret service asked for it."));
+        QCoreApplication::translate(
+            "ProgramOptions",
+            "With --print-command-line or --print-launch, show the player password instead of asterisks; "
+            "only then is the desktop's secret service asked for it."));
     const QCommandLineOption withoutPasswordOption(
         QStringLiteral("go-on-without-password"),
         offersExec()
-            ? QStringLiteral("With --launch or --exec, start the game even when the stored password cannot be read.")
-            : QStringLiteral("With --launch, start the game even when the stored password cannot be read."));
-    const QCommandLineOption launchOption(QStringLiteral("launch"),
-                                          QStringLiteral("Start the game with the stored options, without a window."));
+            ? QCoreApplication::translate(
+                  "ProgramOptions",
+                  "With --launch or --exec, start the game even when the stored password cannot be read.")
+            : QCoreApplication::translate(
+                  "ProgramOptions", "With --launch, start the game even when the stored password cannot be read."));
+    const QCommandLineOption launchOption(
+        QStringLiteral("launch"),
+        QCoreApplication::translate("ProgramOptions", "Start the game with the stored options, without a window."));
     const QCommandLineOption execOption(
         QStringLiteral("exec"),
-        QStringLiteral("As --launch, but Tolvo becomes the game (same process), for a service manager to supervise."));
+        QCoreApplication::translate(
+            "ProgramOptions",
+            "As --launch, but Tolvo becomes the game (same process), for a service manager to supervise."));
     const QCommandLineOption printLaunchOption(QStringLiteral("print-launch"), printLaunchHelp());
     const QCommandLineOption setOption(
         QStringLiteral("set"),
-        QStringLiteral("Store an option as the window does, before anything else is done; repeatable. Check boxes "
-                       "take 1 or 0."),
+        QCoreApplication::translate(
+            "ProgramOptions",
+            "Store an option as the window does, before anything else is done; repeatable. Check boxes "
+            "take 1 or 0."),
         QStringLiteral("KEY=VALUE"));
     const QCommandLineOption profileOption(
         QStringLiteral("profile"),
-        QStringLiteral("Work on profile NAME instead of the options in use: the other options read and --set writes "
-                       "its values; the options in use and the active profile stay as they are."),
+        QCoreApplication::translate(
+            "ProgramOptions",
+            "Work on profile NAME instead of the options in use: the other options read and --set writes "
+            "its values; the options in use and the active profile stay as they are."),
         QStringLiteral("NAME"));
     const QCommandLineOption saveProfileOption(
         QStringLiteral("save-profile"),
-        QStringLiteral("Save the options in use as profile NAME (replacing one of that name)."),
+        QCoreApplication::translate("ProgramOptions",
+                                    "Save the options in use as profile NAME (replacing one of that name)."),
         QStringLiteral("NAME"));
-    const QCommandLineOption listProfilesOption(QStringLiteral("list-profiles"),
-                                                QStringLiteral("Print the names of the profiles, one a line."));
+    const QCommandLineOption listProfilesOption(
+        QStringLiteral("list-profiles"),
+        QCoreApplication::translate("ProgramOptions", "Print the names of the profiles, one a line."));
     parser.addOptions({printOption, printLaunchOption, showPasswordOption, launchOption});
     if (offersExec())
         parser.addOption(execOption);
@@ -397,22 +428,27 @@ int runProgramOptions(const QStringList& arguments, SecretStore* secrets)
         return Done;
     }
     if (!parser.positionalArguments().isEmpty())
-        return badUsage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return badUsage(QCoreApplication::translate("ProgramOptions", "unexpected argument '%1'")
+                            .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(showPasswordOption) && !parser.isSet(printOption) && !parser.isSet(printLaunchOption))
-        return badUsage(QStringLiteral("--show-password goes with --print-command-line or --print-launch"));
+        return badUsage(QCoreApplication::translate(
+            "ProgramOptions", "--show-password goes with --print-command-line or --print-launch"));
     if (parser.isSet(withoutPasswordOption) && !parser.isSet(launchOption) &&
         !(offersExec() && parser.isSet(execOption)))
-        return badUsage(offersExec() ? QStringLiteral("--go-on-without-password goes with --launch or --exec")
-                                     : QStringLiteral("--go-on-without-password goes with --launch"));
+        return badUsage(
+            offersExec()
+                ? QCoreApplication::translate("ProgramOptions", "--go-on-without-password goes with --launch or --exec")
+                : QCoreApplication::translate("ProgramOptions", "--go-on-without-password goes with --launch"));
     if (parser.isSet(launchOption) && offersExec() && parser.isSet(execOption))
-        return badUsage(QStringLiteral("--launch and --exec exclude each other"));
+        return badUsage(QCoreApplication::translate("ProgramOptions", "--launch and --exec exclude each other"));
     if (const QString why = contradiction(parser); !why.isEmpty())
         return badUsage(why);
 
     if (parser.isSet(profileOption) && parser.isSet(saveProfileOption))
-        return badUsage(QStringLiteral("--save-profile saves the options in use; it does not go with --profile"));
+        return badUsage(QCoreApplication::translate(
+            "ProgramOptions", "--save-profile saves the options in use; it does not go with --profile"));
     if (parser.values(profileOption).size() > 1 || parser.values(saveProfileOption).size() > 1)
-        return badUsage(QStringLiteral("--profile and --save-profile take one name"));
+        return badUsage(QCoreApplication::translate("ProgramOptions", "--profile and --save-profile take one name"));
 
     // The options in use, with the active profile written through; or the named profile alone.
     PreferenceStore store;
@@ -464,6 +500,7 @@ std::optional<int> runProgramOptionsWithoutWindow(int& argc, char** argv,
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(AppInfo::title());
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
+    const Translations translations;
     const std::unique_ptr<SecretStore> secrets = makeSecrets ? makeSecrets() : nullptr;
     return runProgramOptions(QCoreApplication::arguments(), secrets.get());
 }

@@ -4,6 +4,7 @@
 #include "ini/IniAccess.h"
 #include "ini/files/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -30,7 +31,8 @@ bool readCopySource(const QString& gameFolder, QByteArray* content, QString* err
     case ReadStatus::Ok:
         return true;
     case ReadStatus::Missing:
-        *error = QStringLiteral("the game's settings file %1 does not exist").arg(QDir::toNativeSeparators(source));
+        *error = QCoreApplication::translate("SettingsFile", "the game's settings file %1 does not exist")
+                     .arg(QDir::toNativeSeparators(source));
         return false;
     case ReadStatus::Failed:
         return false;

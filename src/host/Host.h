@@ -7,9 +7,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 // How the host starts a program and which file a launcher script must be: Windows passes a command line as it
@@ -61,3 +63,14 @@ void writeUserText(FILE* stream, const QString& text);
 QString printLaunchHelp();
 // Whether the program offers --exec (becoming the game, for a service manager): not on Windows, which cannot.
 bool offersExec();
+
+// The languages the desktop asks programs to speak, most wanted first, as locale names without code set or modifier
+// ("de_DE", "ru", "pt_BR"); empty when it asks for none. On Windows the user's display languages; elsewhere the
+// environment in the order gettext reads it (messageLanguages).
+QStringList desktopLanguages();
+#ifndef Q_OS_WIN
+// The languages that LANGUAGE, LC_ALL, LC_MESSAGES and LANG ask for, each read through `variable`: the messages
+// locale is the first of LC_ALL, LC_MESSAGES and LANG that is set; unless it is C or POSIX (the portable output that
+// scripts rely on), LANGUAGE's colon-separated list comes first.
+QStringList messageLanguages(const std::function<QString(const char*)>& variable);
+#endif

@@ -41,7 +41,7 @@ bool isBareFileName(const QString& file)
 
 QString launcherFileTitle()
 {
-    return QStringLiteral("Save as .sh File");
+    return QCoreApplication::translate("Host", "Save as .sh File");
 }
 
 QString launcherFilePattern()
@@ -61,8 +61,9 @@ void writeUserText(FILE* stream, const QString& text)
 
 QString printLaunchHelp()
 {
-    return QCoreApplication::translate("tolvo", "Print the whole command a launch runs (folder, variables, wrapper, "
-                                                "wine), quoted for the shell.");
+    return QCoreApplication::translate("ProgramOptions",
+                                       "Print the whole command a launch runs (folder, variables, wrapper, "
+                                       "wine), quoted for the shell.");
 }
 
 bool offersExec()
@@ -105,4 +106,42 @@ std::optional<QByteArray> encodeForBatch(const QString& text, QString* missing)
     if (!lacking.isEmpty())
         return std::nullopt;
     return out;
+}
+
+namespace {
+
+// "de_DE.UTF-8@euro" -> "de_DE"
+QString localeName(const QString& value)
+{
+    QString name = value.section(u'@', 0, 0).section(u'.', 0, 0);
+    return name.trimmed();
+}
+
+} // namespace
+
+QStringList messageLanguages(const std::function<QString(const char*)>& variable)
+{
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    const QString messages = localeName(locale);
+    if (messages.isEmpty() || messages == u"C" || messages == u"POSIX")
+        return {};
+    QStringList languages;
+    for (const QString& entry : variable("LANGUAGE").split(u':', Qt::SkipEmptyParts)) {
+        const QString name = localeName(entry);
+        if (!name.isEmpty() && !languages.contains(name))
+            languages << name;
+    }
+    if (!languages.contains(messages))
+        languages << messages;
+    return languages;
+}
+
+QStringList desktopLanguages()
+{
+    return messageLanguages([](const char* name) { return qEnvironmentVariable(name); });
 }

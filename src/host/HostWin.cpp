@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -59,7 +60,7 @@ bool isBareFileName(const QString& file)
 
 QString launcherFileTitle()
 {
-    return QStringLiteral("Save as .bat File");
+    return QCoreApplication::translate("Host", "Save as .bat File");
 }
 
 QString launcherFilePattern()
@@ -99,8 +100,9 @@ void writeUserText(FILE* stream, const QString& text)
 
 QString printLaunchHelp()
 {
-    return QCoreApplication::translate("tolvo", "Print the whole command a launch runs, as the saved .bat runs it: "
-                                                "the change into the game's folder, then the game and its words.");
+    return QCoreApplication::translate("ProgramOptions",
+                                       "Print the whole command a launch runs, as the saved .bat runs it: "
+                                       "the change into the game's folder, then the game and its words.");
 }
 
 bool offersExec()
@@ -138,4 +140,13 @@ std::optional<QByteArray> encodeForBatch(const QString& text, QString* missing)
     if (!lacking.isEmpty())
         return std::nullopt;
     return out;
+}
+
+QStringList desktopLanguages()
+{
+    // The user's display languages as Windows orders them (GetUserPreferredUILanguages), in BCP 47 form.
+    QStringList languages;
+    for (const QString& language : QLocale::system().uiLanguages())
+        languages << QString(language).replace(u'-', u'_');
+    return languages;
 }

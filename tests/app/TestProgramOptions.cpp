@@ -25,6 +25,8 @@ class TestProgramOptions : public QObject {
 private slots:
     void init();
     void helpAndVersion();
+    void helpInDesktopLanguage_data();
+    void helpInDesktopLanguage();
     void workedExample();
     void reactions_data();
     void reactions();
@@ -81,6 +83,8 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     env.insert(QStringLiteral("HOME"), m_config->path());
     env.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(m_config->path()));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -101,6 +105,56 @@ TestProgramOptions::Run TestProgramOptions::tolvo(const QStringList& args)
     };
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
             text(p.readAllStandardError()), pid};
+}
+
+// The help and the messages in the desktop's language, Qt's own words (the parser's headings) included; English
+// where no translation exists.
+void TestProgramOptions::helpInDesktopLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("description"); // the start of the program's own description
+    QTest::addColumn<QString>("options");     // Qt's heading of the option list
+    QTest::addColumn<QString>("hint");        // how a wrong call ends
+
+    const QString english = QStringLiteral("Builds the command line that starts the game Varnok");
+    const QString englishHint = QStringLiteral("Try 'tolvo --help'.");
+    const QString german = QStringLiteral("Stellt die Befehlszeile zusammen, mit der Varnok startet");
+    const QString germanHint = QStringLiteral("Mehr dazu: »tolvo --help«.");
+    const QString russian = QStringLiteral("Собирает командную строку для запуска игры Varnok");
+    const QString russianHint = QStringLiteral("Подробнее: «tolvo --help».");
+    QTest::newRow("LANGUAGE=de") << u"de"_qs << u"en_US.UTF-8"_qs << german << u"Optionen:"_qs << germanHint;
+    QTest::newRow("LANGUAGE=ru") << u"ru"_qs << u"en_US.UTF-8"_qs << russian << u"Параметры:"_qs << russianHint;
+    QTest::newRow("LANG=ru_RU") << QString() << u"ru_RU.UTF-8"_qs << russian << u"Параметры:"_qs << russianHint;
+    QTest::newRow("LANGUAGE=fr") << u"fr"_qs << u"fr_FR.UTF-8"_qs << english << u"Options:"_qs << englishHint;
+    QTest::newRow("C locale") << u"de"_qs << u"C.UTF-8"_qs << english << u"Options:"_qs << englishHint;
+}
+
+void TestProgramOptions::helpInDesktopLanguage()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the display language from the user's settings, which a test cannot change for one run");
+#else
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, description);
+    QFETCH(QString, options);
+    QFETCH(QString, hint);
+    if (!language.isEmpty())
+        m_env.insert(QStringLiteral("LANGUAGE"), language);
+    m_env.insert(QStringLiteral("LANG"), locale);
+
+    Run r = tolvo({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(description), qPrintable(r.out));
+    QVERIFY2(r.out.contains(u'\n' + options + u'\n'), qPrintable(r.out));
+    // The option names are the same in every language.
+    QVERIFY(r.out.contains(QStringLiteral("--print-command-line")));
+
+    r = tolvo({QStringLiteral("--profile")});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.endsWith(hint + u'\n'), qPrintable(r.err));
+#endif
 }
 
 QString TestProgramOptions::stored(const QString& key)

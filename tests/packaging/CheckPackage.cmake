@@ -34,7 +34,9 @@ set(paths
     ./usr/share/man/man1/tolvo.1.gz
     ./usr/share/man/man1/tolvo-ini.1.gz
     ./usr/share/doc/tolvo/copyright
-    ./usr/share/doc/tolvo/changelog.gz)
+    ./usr/share/doc/tolvo/changelog.gz
+    ./usr/share/tolvo/translations/tolvo_de.qm
+    ./usr/share/tolvo/translations/tolvo_ru.qm)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND paths ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
