@@ -2,6 +2,7 @@
 #include "ui/AccessibleNames.h"
 
 #include "options/LaunchOptions.h"
+#include "ui/Controls.h"
 #include "ui/MainWindow.h"
 
 #include <QAbstractItemView>
@@ -10,7 +11,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>
@@ -329,18 +332,21 @@ void nameCommandLineControls(MainWindow& window)
         QString name = QString::fromLatin1(field.caption);
         if (name.endsWith(u':'))
             name.chop(1);
-        window.control(field.controlName())->setAccessibleName(name);
-        window.control(QString::fromLatin1(field.helpButton))->setAccessibleName(QStringLiteral("Help: ") + name);
+        window.controls().byName(field.controlName())->setAccessibleName(name);
+        window.controls()
+            .byName(QString::fromLatin1(field.helpButton))
+            ->setAccessibleName(QStringLiteral("Help: ") + name);
     }
+    const Controls& controls = window.controls();
     const struct {
-        const char* control;
+        QWidget* control;
         const char* name;
-    } others[] = {{"CommandLine", "Command Line"},
-                  {"Command39", "Pick LOG file"},
-                  {"Command40", "Clear INI"},
-                  {"Command41", "Clear READINI"}};
+    } others[] = {{controls.CommandLine, "Command Line"},
+                  {controls.Command39, "Pick LOG file"},
+                  {controls.Command40, "Clear INI"},
+                  {controls.Command41, "Clear READINI"}};
     for (const auto& other : others)
-        window.control(QString::fromLatin1(other.control))->setAccessibleName(QString::fromLatin1(other.name));
+        other.control->setAccessibleName(QString::fromLatin1(other.name));
 }
 
 #include "AccessibleNames.moc"

@@ -29,7 +29,7 @@ QString executablePath()
 GameFolderLocator::GameFolderLocator(MainWindow& window, Prompts& prompts, OptionReactions& reactions)
     : QObject(&window), m_window(window), m_prompts(prompts), m_reactions(reactions)
 {
-    m_path = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(kVarnokPathKey)));
+    m_path = window.controls().VarnokPath;
     Q_ASSERT(m_path);
     connect(m_path, &QLineEdit::textChanged, this, &GameFolderLocator::folderChanged);
     connect(window.action(QStringLiteral("ChangeVarnokPath")), &QAction::triggered, this,

@@ -226,8 +226,7 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secret
             &LaunchCommands::copyCommandLine);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::applyTabRule);
-    m_tabs->setCurrentIndex(0);
-    applyTabRule(0);
+    showFirstTab();
     qApp->installEventFilter(this);
 }
 
@@ -273,15 +272,15 @@ void MainWindow::buildControls()
         if (def.hidden)
             widget->hide();
     }
-    if (auto* path = qobject_cast<QLineEdit*>(control(QStringLiteral("VarnokPath"))))
-        path->setText(defaultGameFolder());
+    m_handles = Controls::bind(m_controls);
+    m_handles.VarnokPath->setText(defaultGameFolder());
     // Both show what the program made; the user reads, selects and copies them but does not edit them.
-    auto* line = qobject_cast<QPlainTextEdit*>(control(QStringLiteral("CommandLine")));
+    QPlainTextEdit* line = m_handles.CommandLine;
     line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     line->setFocusPolicy(Qt::StrongFocus);
     line->setTabChangesFocus(true);
-    qobject_cast<QLineEdit*>(control(QStringLiteral("OpenINIFile")))->setReadOnly(true);
-    auto* warning = qobject_cast<QLabel*>(control(QStringLiteral("CommandLineWarning")));
+    m_handles.OpenINIFile->setReadOnly(true);
+    QLabel* warning = m_handles.CommandLineWarning;
     warning->setWordWrap(true);
     makeNotice(*warning);
 }
@@ -310,8 +309,8 @@ void MainWindow::tieLabels()
 
 void MainWindow::showCommandLineWarning(const QString& text, const QString& field)
 {
-    auto* label = qobject_cast<QLabel*>(control(QStringLiteral("CommandLineWarning")));
-    auto* line = qobject_cast<QPlainTextEdit*>(control(QStringLiteral("CommandLine")));
+    QLabel* label = m_handles.CommandLineWarning;
+    QPlainTextEdit* line = m_handles.CommandLine;
     if (label->text() == text && label->isHidden() == text.isEmpty())
         return;
     const QRect box(px(120, m_scale), px(240, m_scale), px(6855, m_scale), px(1125, m_scale));
@@ -367,7 +366,7 @@ void MainWindow::placeControls()
     // Pages have no layout of their own, so the window's full size is worked out from them by hand; smaller, the
     // pages scroll.
     for (int i = 0; i < m_tabs->count(); ++i)
-        control(pageName(i))->setFixedSize(pageSize);
+        m_controls.value(pageName(i))->setFixedSize(pageSize);
     layout()->invalidate();
     m_fullSize = sizeHint();
     setMinimumSize(m_fullSize.boundedTo(QSize(px(3000, m_scale), px(2500, m_scale))));
@@ -426,7 +425,7 @@ void MainWindow::buildMenus()
 void MainWindow::connectHelp()
 {
     for (const LaunchField& field : launchFields()) {
-        auto* button = qobject_cast<QPushButton*>(control(QString::fromLatin1(field.helpButton)));
+        auto* button = qobject_cast<QPushButton*>(m_handles.byName(QString::fromLatin1(field.helpButton)));
         Q_ASSERT(button);
         // F1 gives the focused option's help, so the 38 buttons would only double the Tab chain; they stay
         // clickable and on the accessibility bus.
@@ -434,6 +433,13 @@ void MainWindow::connectHelp()
         const QString text = QString::fromLatin1(field.helpText);
         connect(button, &QPushButton::clicked, this, [this, text] { m_prompts.information(text); });
     }
+}
+
+void MainWindow::showFirstTab()
+{
+    // The rule runs also when the tab is the first already, which sends no change.
+    m_tabs->setCurrentIndex(0);
+    applyTabRule(0);
 }
 
 void MainWindow::applyTabRule(int tab)

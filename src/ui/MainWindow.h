@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/AboutBox.h"
+#include "ui/Controls.h"
 #include "ui/Layout.h"
 
 #include <QHash>
@@ -31,7 +32,9 @@ public:
     ~MainWindow() override;
 
     QAction* action(const QString& name) const { return m_actions.value(name); }
-    QWidget* control(const QString& name) const { return m_controls.value(name); }
+    // Tests reach a control by its object name; the program's own parts through the typed handles.
+    QWidget* control(const QString& name) const { return m_handles.byName(name); }
+    const Controls& controls() const { return m_handles; }
     QTabWidget* tabs() const { return m_tabs; }
     AboutBox* aboutBox() const { return m_about; }
     LaunchCommands* launchCommands() const { return m_launchCommands; }
@@ -39,6 +42,9 @@ public:
     OptionReactions* optionReactions() const { return m_optionReactions; }
     GameFolderLocator* gameFolderLocator() const { return m_gameFolder; }
     ProfileCommands* profileCommands() const { return m_profiles; }
+
+    // The Command Line tab with its menu items; restoring the window state may choose another tab afterwards.
+    void showFirstTab();
 
     // The caption: "VarnokManager - " and the game folder, then the active profile's name when there is one.
     void setFolderCaption(const QString& folder);
@@ -77,6 +83,7 @@ private:
     QList<ControlDef> m_layout;
     QList<QWidget*> m_widgets;           // aligned with m_layout
     QHash<QString, QWidget*> m_controls; // by object name, pages included ("tab0")
+    Controls m_handles;
     QHash<QString, QAction*> m_actions;
     QPointer<AboutBox> m_about;
     LaunchCommands* m_launchCommands = nullptr;

@@ -85,8 +85,8 @@ void NumberPair::connectAll(MainWindow& window)
         const ControlDef& def = layout[i];
         if (def.kind != ControlKind::VScroll)
             continue;
-        auto* bar = qobject_cast<QScrollBar*>(window.control(def.name));
-        auto* box = qobject_cast<QLineEdit*>(window.control(layout[i - 1].name));
+        auto* bar = qobject_cast<QScrollBar*>(window.controls().byName(def.name));
+        auto* box = qobject_cast<QLineEdit*>(window.controls().byName(layout[i - 1].name));
         Q_ASSERT(bar && box);
         const int scale = def.name.startsWith(u"BotSkillsSlider") ? 100 : 1;
         new NumberPair(box, bar, scale, &window);

@@ -5,10 +5,10 @@
 #include "app/ProfileShortcut.h"
 #include "app/Prompts.h"
 #include "app/SecretStore.h"
-#include "gamesettings/SkinDescription.h"
 #include "ini/FileSystem.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
+#include "ui/FilePick.h"
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
@@ -63,11 +63,10 @@ ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& op
     connect(m_menu, &QMenu::aboutToShow, this, &ProfileCommands::rebuildMenu);
 
     // The settings file belongs to the profile: a file opened while one is active is written through to it.
-    if (auto* opened = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile"))))
-        connect(opened, &QLineEdit::textChanged, this, [this] {
-            if (m_active)
-                storeOpenedFile();
-        });
+    connect(m_window.controls().OpenINIFile, &QLineEdit::textChanged, this, [this] {
+        if (m_active)
+            storeOpenedFile();
+    });
     rebuildMenu();
 }
 
@@ -180,34 +179,19 @@ bool ProfileCommands::choose(const QString& name)
     if (folder)
         locator.setFolder(*folder);
 
+    const Controls& controls = m_window.controls();
     for (const LaunchField& field : launchFields()) {
-        QWidget* control = m_window.control(field.controlName());
+        QWidget* control = controls.byName(field.controlName());
         const QString name = field.controlName();
         // The password comes from wherever it is kept, the secret service answering later.
-        if (name == u"password")
+        if (control == controls.password)
             continue;
-        const bool stored = has(field.keyName());
-        if (auto* check = qobject_cast<QCheckBox*>(control)) {
-            if (stored)
-                check->setChecked(values.isChecked(name));
-        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-            if (stored)
-                line->setText(values.text(name));
-        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            if (name == u"skin") {
-                // The list of the package just set, without choosing an entry: the profile's skin is set next.
-                const QSignalBlocker quiet(combo);
-                const QString text = combo->currentText();
-                combo->clear();
-                const QString package = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("SkinPack")))->text();
-                if (!package.isEmpty())
-                    combo->addItems(readSkinList(locator.folder(), package));
-                combo->setCurrentIndex(-1);
-                combo->setEditText(text);
-            }
-            if (stored)
-                combo->setEditText(values.text(name));
-        }
+        // The list of the package just set, without choosing an entry: the profile's skin is set next.
+        if (field.list == ChoiceList::PackageSkins)
+            refillSkinListKeepingText(*controls.skin, locator.folder(), controls.SkinPack->text());
+        if (has(field.keyName()))
+            setControlValue(*control, field.kind == FieldKind::Check ? QVariant(values.isChecked(name))
+                                                                     : QVariant(values.text(name)));
     }
     reactions.refreshCmdLine();
 

@@ -23,7 +23,7 @@ int fileState(Qt::CheckState state)
 SettingsBinding::SettingsBinding(const MainWindow& window)
 {
     for (const SettingKey& key : settingKeys()) {
-        QWidget* widget = window.control(key.control);
+        QWidget* widget = window.controls().byName(key.control);
         Q_ASSERT(widget);
         // A pasted line break could not be written into the file and would fail the whole save.
         if (auto* edit = qobject_cast<QLineEdit*>(widget))

@@ -78,18 +78,17 @@ void SettingsCommands::updateModified()
 
 QString SettingsCommands::gameFolder() const
 {
-    const auto* path = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("VarnokPath")));
-    return path ? path->text() : QString();
+    return m_window.controls().VarnokPath->text();
 }
 
 QString SettingsCommands::openedFile() const
 {
-    return qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->text();
+    return m_window.controls().OpenINIFile->text();
 }
 
 void SettingsCommands::setOpenedFile(const QString& path)
 {
-    qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->setText(hostPath(path));
+    m_window.controls().OpenINIFile->setText(hostPath(path));
 }
 
 bool SettingsCommands::hasUnsavedEdits() const
@@ -237,7 +236,7 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
                             .arg(outcome.copyError));
     for (const QString& control : outcome.unformed)
         problems.append(QStringLiteral("The value of %1 is too large to be written; its key was left out.")
-                            .arg(fieldName(m_window.control(control), control)));
+                            .arg(fieldName(m_window.controls().byName(control), control)));
     if (!problems.isEmpty())
         m_prompts.critical(QStringLiteral("The settings were saved to %1, but not completely.\n\n%2")
                                .arg(native(target), problems.join(u'\n')));

@@ -19,16 +19,13 @@
 SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
     : QObject(&window), m_window(window), m_prompts(prompts)
 {
-    for (int i = 0; i < kBotCount; ++i) {
-        auto* button = qobject_cast<QPushButton*>(window.control(familyControl(QStringLiteral("Package"), i)));
-        connect(button, &QPushButton::clicked, this, [this, i] { pickSkinPackage(i); });
-    }
-    for (int i = 0; i < kFavoriteCount; ++i) {
-        auto* button = qobject_cast<QPushButton*>(window.control(familyControl(QStringLiteral("SendFavorites"), i)));
-        connect(button, &QPushButton::clicked, this, [this, i] { sendFavorite(i); });
-    }
+    const Controls& controls = window.controls();
+    for (int i = 0; i < kBotCount; ++i)
+        connect(controls.Package.at(i), &QPushButton::clicked, this, [this, i] { pickSkinPackage(i); });
+    for (int i = 0; i < kFavoriteCount; ++i)
+        connect(controls.SendFavorites.at(i), &QPushButton::clicked, this, [this, i] { sendFavorite(i); });
     for (int i = 0; i < kMapCount; ++i) {
-        QWidget* slot = window.control(familyControl(QStringLiteral("Maps"), i));
+        QLineEdit* slot = controls.Maps.at(i);
         slot->setProperty("mapSlot", i);
         slot->installEventFilter(this);
     }
@@ -43,20 +40,18 @@ void SettingsTabs::makeMapPickers()
 {
     m_mapPickersMade = true;
     for (int i = 0; i < kMapCount; ++i) {
-        auto* slot = qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Maps"), i)));
-        offerPicker(*slot, QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
+        offerPicker(*m_window.controls().Maps.at(i), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
     }
 }
 
 QString SettingsTabs::gameFolder() const
 {
-    const auto* path = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("VarnokPath")));
-    return path ? path->text() : QString();
+    return m_window.controls().VarnokPath->text();
 }
 
 void SettingsTabs::pickSkinPackage(int bot)
 {
-    auto* skins = qobject_cast<QComboBox*>(m_window.control(familyControl(QStringLiteral("BotSkins"), bot)));
+    QComboBox* skins = m_window.controls().BotSkins.at(bot);
     const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("Textures"),
                                                      QStringLiteral("Select Skin Package"), QStringLiteral("*.vtx"));
     if (!path || !skins)
@@ -67,7 +62,7 @@ void SettingsTabs::pickSkinPackage(int bot)
 
 void SettingsTabs::pickMap(int slot)
 {
-    auto* edit = qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Maps"), slot)));
+    QLineEdit* edit = m_window.controls().Maps.at(slot);
     const QString game = gameFolder();
     // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
     const QString maps = QFileInfo(resolveNoCase(game, QStringLiteral("Maps"))).absoluteFilePath();
@@ -87,14 +82,9 @@ void SettingsTabs::pickMap(int slot)
 
 void SettingsTabs::sendFavorite(int favorite)
 {
-    const auto* address =
-        qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Favorites"), favorite)));
+    const Controls& controls = m_window.controls();
     // The server field's own reaction sets the level, stores and recomposes.
-    QWidget* server = m_window.control(QStringLiteral("server_site_name_com"));
-    if (auto* edit = qobject_cast<QLineEdit*>(server))
-        edit->setText(address->text());
-    else if (auto* combo = qobject_cast<QComboBox*>(server))
-        combo->setEditText(address->text());
+    controls.server_site_name_com->setText(controls.Favorites.at(favorite)->text());
 }
 
 bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
@@ -115,7 +105,7 @@ bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
 void nameSettingsControls(MainWindow& window)
 {
     auto name = [&](const QString& control, const QString& accessible) {
-        if (QWidget* widget = window.control(control))
+        if (QWidget* widget = window.controls().byName(control))
             widget->setAccessibleName(accessible);
     };
     // Labelled fields: the label stands right before its field in the layout, the field's bar right after it.
