@@ -3,7 +3,6 @@
 
 #include "options/LaunchOptions.h"
 #include "ui/Controls.h"
-#include "ui/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -317,7 +316,7 @@ void announceNotice(QLabel& label)
     QAccessible::updateAccessibility(&event);
 }
 
-void nameEditableLists(MainWindow& window)
+void nameEditableLists(QWidget& window)
 {
     for (QComboBox* combo : window.findChildren<QComboBox*>()) {
         if (!combo->isEditable() || combo->accessibleName().isEmpty())
@@ -326,18 +325,15 @@ void nameEditableLists(MainWindow& window)
     }
 }
 
-void nameCommandLineControls(MainWindow& window)
+void nameCommandLineControls(const Controls& controls)
 {
     for (const LaunchField& field : launchFields()) {
         QString name = QString::fromLatin1(field.caption);
         if (name.endsWith(u':'))
             name.chop(1);
-        window.controls().byName(field.controlName())->setAccessibleName(name);
-        window.controls()
-            .byName(QString::fromLatin1(field.helpButton))
-            ->setAccessibleName(QStringLiteral("Help: ") + name);
+        controls.byName(field.controlName())->setAccessibleName(name);
+        controls.byName(QString::fromLatin1(field.helpButton))->setAccessibleName(QStringLiteral("Help: ") + name);
     }
-    const Controls& controls = window.controls();
     const struct {
         QWidget* control;
         const char* name;

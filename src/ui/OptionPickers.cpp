@@ -4,9 +4,9 @@
 #include "app/Prompts.h"
 #include "ini/FileSystem.h"
 #include "options/LaunchOptions.h"
+#include "ui/Controls.h"
 #include "ui/FilePick.h"
 #include "ui/GameFolderLocator.h"
-#include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 #include "ui/PickerKeys.h"
 
@@ -16,11 +16,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-OptionPickers::OptionPickers(MainWindow& window, Prompts& prompts, OptionReactions& reactions,
-                             GameFolderLocator& folder)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_reactions(reactions), m_folder(folder)
+OptionPickers::OptionPickers(const Controls& controls, Prompts& prompts, OptionReactions& reactions,
+                             GameFolderLocator& folder, QObject* parent)
+    : QObject(parent), m_controls(controls), m_prompts(prompts), m_reactions(reactions), m_folder(folder)
 {
-    const Controls& controls = window.controls();
     const struct {
         QLineEdit* field;
         const char* action;
@@ -42,12 +41,12 @@ OptionPickers::OptionPickers(MainWindow& window, Prompts& prompts, OptionReactio
 
 QLineEdit* OptionPickers::field(const QString& control) const
 {
-    return qobject_cast<QLineEdit*>(m_window.controls().byName(control));
+    return qobject_cast<QLineEdit*>(m_controls.byName(control));
 }
 
 void OptionPickers::pick(QLineEdit* edit)
 {
-    const Controls& controls = m_window.controls();
+    const Controls& controls = m_controls;
     if (edit == controls.levelname)
         pickLevel();
     else if (edit == controls.SkinPack)
@@ -83,7 +82,7 @@ void OptionPickers::finish(const QString& control)
 QString OptionPickers::levelPattern() const
 {
     // The list's own items decide, not a text that merely looks like one of them.
-    const QComboBox* game = m_window.controls().game;
+    const QComboBox* game = m_controls.game;
     const QStringList types = gameChoices();
     const int chosen = game->currentText().isEmpty() ? -1 : game->findText(game->currentText(), Qt::MatchExactly);
     if (chosen >= 0 && game->itemText(chosen) == types.first())
@@ -112,7 +111,7 @@ void OptionPickers::pickLevel()
         return;
     }
     // A picked level is a local one: emptying the address puts "Index.vnk" in the level, replaced right after.
-    const Controls& controls = m_window.controls();
+    const Controls& controls = m_controls;
     controls.server_site_name_com->clear();
     controls.levelname->setText(below->chopped(qMin<qsizetype>(4, below->size())));
     finish(ControlName::levelname());
@@ -125,8 +124,8 @@ void OptionPickers::pickSkinPackage()
     if (!chosen)
         return;
     const QString package = nameCut(*chosen);
-    m_window.controls().SkinPack->setText(package);
-    fillSkinList(*m_window.controls().skin, m_folder.folder(), package);
+    m_controls.SkinPack->setText(package);
+    fillSkinList(*m_controls.skin, m_folder.folder(), package);
     finish(ControlName::SkinPack());
 }
 

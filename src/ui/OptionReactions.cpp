@@ -7,8 +7,8 @@
 #include "options/CommandLine.h"
 #include "options/PendingPreferenceWrites.h"
 #include "ui/Controls.h"
-#include "ui/MainWindow.h"
 #include "ui/SingleLine.h"
+#include "ui/WindowForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,10 +40,9 @@ constexpr int kPasswordPauseMs = 800;
 
 } // namespace
 
-CurrentLaunch currentLaunch(const MainWindow& window)
+CurrentLaunch currentLaunch(const Controls& controls)
 {
     CurrentLaunch launch;
-    const Controls& controls = window.controls();
     for (const LaunchField& field : launchFields()) {
         const QWidget* control = controls.byName(field.controlName());
         if (field.kind == FieldKind::Check)
@@ -56,10 +55,12 @@ CurrentLaunch currentLaunch(const MainWindow& window)
 }
 
 // The password goes to the secret service when one runs, else to the preference file. Null: the file.
-OptionReactions::OptionReactions(MainWindow& window, Prompts& prompts, SecretStore* secrets)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_secrets(secrets)
+OptionReactions::OptionReactions(WindowForm& form, QStatusBar& status, Prompts& prompts, SecretStore* secrets,
+                                 QObject* parent)
+    : QObject(parent), m_form(form), m_controls(form.controls()), m_status(status), m_prompts(prompts),
+      m_secrets(secrets)
 {
-    const Controls& controls = window.controls();
+    const Controls& controls = m_controls;
     for (const LaunchField& field : launchFields()) {
         QWidget* control = controls.byName(field.controlName());
         Q_ASSERT(control);
@@ -91,7 +92,7 @@ OptionReactions::OptionReactions(MainWindow& window, Prompts& prompts, SecretSto
 
 bool OptionReactions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == m_window.controls().password)
+    if (event->type() == QEvent::FocusOut && watched == m_controls.password)
         finishPasswordWrites();
     return QObject::eventFilter(watched, event);
 }
@@ -103,12 +104,12 @@ bool OptionReactions::keepsPasswordInPreferences() const
 
 QString OptionReactions::passwordText() const
 {
-    return m_window.controls().password->text();
+    return m_controls.password->text();
 }
 
 void OptionReactions::updatePasswordToolTip()
 {
-    QLineEdit* password = m_window.controls().password;
+    QLineEdit* password = m_controls.password;
     switch (m_place) {
     case PasswordPlace::File:
         password->setToolTip(m_secrets && !m_secrets->isAvailable() && !m_secrets->lastError().isEmpty()
@@ -193,7 +194,7 @@ void OptionReactions::store(const QString& control)
     const LaunchField* field = findLaunchField(control);
     if (!field)
         return;
-    const QWidget* widget = m_window.controls().byName(control);
+    const QWidget* widget = m_controls.byName(control);
     if (field->kind == FieldKind::Check)
         toldByTheWindow(m_store.writeChecked(field->keyName(), controlValue(*widget).toBool()));
     else if (control == passwordName())
@@ -316,9 +317,9 @@ void OptionReactions::serviceGaveUp(bool passwordNoted)
         m_passwordUnread = passwordNoted;
         updatePasswordToolTip();
         if (passwordNoted)
-            m_window.statusBar()->showMessage(tr("The password kept in the desktop's secret service could not be read "
-                                                 "(%1): type it again if the game needs one.")
-                                                  .arg(m_secrets->lastError()));
+            m_status.showMessage(tr("The password kept in the desktop's secret service could not be read "
+                                    "(%1): type it again if the game needs one.")
+                                     .arg(m_secrets->lastError()));
         return;
     }
     askWhereToKeepPassword();
@@ -403,12 +404,12 @@ void OptionReactions::reportPasswordWrite(const IniResult& result)
 
 void OptionReactions::refreshCmdLine()
 {
-    CurrentLaunch launch = currentLaunch(m_window);
+    CurrentLaunch launch = currentLaunch(m_controls);
     QString field;
     const QString warning = urlBlankWarning(launch.options, &field);
-    m_window.showCommandLineWarning(warning, field);
+    m_form.showCommandLineWarning(warning, field);
     launch.options = withMaskedPassword(std::move(launch.options));
-    QPlainTextEdit* box = m_window.controls().CommandLine;
+    QPlainTextEdit* box = m_controls.CommandLine;
     // Setting the text lays the box out anew, and start-up recomposes many times over: only a new line is set.
     const QString line = composeCommandLine(launch.options, launch.gameFolder);
     if (box->toPlainText() != line)
@@ -418,7 +419,7 @@ void OptionReactions::refreshCmdLine()
 void OptionReactions::react(const LaunchField& field)
 {
     const QString name = field.controlName();
-    const QWidget* control = m_window.controls().byName(name);
+    const QWidget* control = m_controls.byName(name);
     const OptionEdit edit{name, controlText(control),
                           field.kind == FieldKind::Check && controlValue(*control).toBool()};
     const QList<OptionEdit> followUps = followUpEdits(edit);
@@ -441,6 +442,6 @@ void OptionReactions::apply(const QList<OptionEdit>& edits)
 
 void OptionReactions::setControl(const OptionEdit& edit)
 {
-    if (QWidget* control = m_window.controls().byName(edit.control))
+    if (QWidget* control = m_controls.byName(edit.control))
         setControlValue(*control, optionEditValue(edit));
 }

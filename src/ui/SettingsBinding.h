@@ -5,13 +5,13 @@
 
 #include <QList>
 
-class MainWindow;
+struct Controls;
 class QWidget;
 
 // The controls of the settings keys, aligned with settingKeys(): opening and saving go through this one table.
 class SettingsBinding {
 public:
-    explicit SettingsBinding(const MainWindow& window);
+    explicit SettingsBinding(const Controls& controls);
 
     // What each control holds: check boxes their state ("0", "1", "2"), text and combo boxes their text.
     SettingsValues gather() const;

@@ -4,8 +4,10 @@
 
 #include "app/Prompts.h"
 #include "gamesettings/SettingsFile.h"
+#include "ui/Controls.h"
 #include "ui/FilePick.h"
-#include "ui/MainWindow.h"
+
+#include <QMainWindow>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,8 +39,8 @@ QString fieldName(const QWidget* widget, const QString& control)
 
 } // namespace
 
-SettingsCommands::SettingsCommands(MainWindow& window, Prompts& prompts)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_binding(window)
+SettingsCommands::SettingsCommands(QMainWindow& window, const Controls& controls, Prompts& prompts)
+    : QObject(&window), m_window(window), m_controls(controls), m_prompts(prompts), m_binding(controls)
 {
     markClean();
     // Start-up fills some controls (MapNum) before the window is first shown; edits count from then on.
@@ -78,17 +80,17 @@ void SettingsCommands::updateModified()
 
 QString SettingsCommands::gameFolder() const
 {
-    return m_window.controls().VarnokPath->text();
+    return m_controls.VarnokPath->text();
 }
 
 QString SettingsCommands::openedFile() const
 {
-    return m_window.controls().OpenINIFile->text();
+    return m_controls.OpenINIFile->text();
 }
 
 void SettingsCommands::setOpenedFile(const QString& path)
 {
-    m_window.controls().OpenINIFile->setText(hostPath(path));
+    m_controls.OpenINIFile->setText(hostPath(path));
 }
 
 bool SettingsCommands::hasUnsavedEdits() const
@@ -236,7 +238,7 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
                             .arg(outcome.copyError));
     for (const QString& control : outcome.unformed)
         problems.append(QStringLiteral("The value of %1 is too large to be written; its key was left out.")
-                            .arg(fieldName(m_window.controls().byName(control), control)));
+                            .arg(fieldName(m_controls.byName(control), control)));
     if (!problems.isEmpty())
         m_prompts.critical(QStringLiteral("The settings were saved to %1, but not completely.\n\n%2")
                                .arg(native(target), problems.join(u'\n')));

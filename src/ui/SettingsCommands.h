@@ -6,7 +6,8 @@
 
 #include <QObject>
 
-class MainWindow;
+class QMainWindow;
+struct Controls;
 class Prompts;
 
 // "&Open INI", "&Save INI" and "Save as &INI", and the question about unsaved edits that the commands which would
@@ -14,7 +15,7 @@ class Prompts;
 class SettingsCommands : public QObject {
     Q_OBJECT
 public:
-    SettingsCommands(MainWindow& window, Prompts& prompts);
+    SettingsCommands(QMainWindow& window, const Controls& controls, Prompts& prompts);
 
     void open();
     // Opens `path` without asking: fills the controls and makes it the opened file. An unreadable file is reported
@@ -43,7 +44,8 @@ private:
     // Puts the desktop's modified mark in the title while the settings differ from the last open or save.
     void updateModified();
 
-    MainWindow& m_window;
+    QMainWindow& m_window;
+    const Controls& m_controls;
     Prompts& m_prompts;
     SettingsBinding m_binding;
     SettingsValues m_clean; // what the controls held after the last open or save

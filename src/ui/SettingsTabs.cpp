@@ -3,9 +3,9 @@
 
 #include "gamesettings/SettingsKeys.h"
 #include "ini/FileSystem.h"
+#include "ui/Controls.h"
 #include "ui/FilePick.h"
 #include "ui/Layout.h"
-#include "ui/MainWindow.h"
 #include "ui/PickerKeys.h"
 
 #include <QComboBox>
@@ -16,10 +16,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
-    : QObject(&window), m_window(window), m_prompts(prompts)
+SettingsTabs::SettingsTabs(QObject* parent, const Controls& controls, QTabWidget& tabs, Prompts& prompts)
+    : QObject(parent), m_controls(controls), m_prompts(prompts)
 {
-    const Controls& controls = window.controls();
     for (int i = 0; i < kBotCount; ++i)
         connect(controls.Package.at(i), &QPushButton::clicked, this, [this, i] { pickSkinPackage(i); });
     for (int i = 0; i < kFavoriteCount; ++i)
@@ -30,7 +29,7 @@ SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
         slot->installEventFilter(this);
     }
     // The 32 picker buttons are made when their page first shows: a start that never goes there does not pay for them.
-    connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int page) {
+    connect(&tabs, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 4 && !m_mapPickersMade)
             makeMapPickers();
     });
@@ -40,18 +39,18 @@ void SettingsTabs::makeMapPickers()
 {
     m_mapPickersMade = true;
     for (int i = 0; i < kMapCount; ++i) {
-        offerPicker(*m_window.controls().Maps.at(i), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
+        offerPicker(*m_controls.Maps.at(i), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
     }
 }
 
 QString SettingsTabs::gameFolder() const
 {
-    return m_window.controls().VarnokPath->text();
+    return m_controls.VarnokPath->text();
 }
 
 void SettingsTabs::pickSkinPackage(int bot)
 {
-    QComboBox* skins = m_window.controls().BotSkins.at(bot);
+    QComboBox* skins = m_controls.BotSkins.at(bot);
     const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("Textures"),
                                                      QStringLiteral("Select Skin Package"), QStringLiteral("*.vtx"));
     if (!path || !skins)
@@ -62,7 +61,7 @@ void SettingsTabs::pickSkinPackage(int bot)
 
 void SettingsTabs::pickMap(int slot)
 {
-    QLineEdit* edit = m_window.controls().Maps.at(slot);
+    QLineEdit* edit = m_controls.Maps.at(slot);
     const QString game = gameFolder();
     // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
     const QString maps = QFileInfo(resolveNoCase(game, QStringLiteral("Maps"))).absoluteFilePath();
@@ -82,9 +81,8 @@ void SettingsTabs::pickMap(int slot)
 
 void SettingsTabs::sendFavorite(int favorite)
 {
-    const Controls& controls = m_window.controls();
     // The server field's own reaction sets the level, stores and recomposes.
-    controls.server_site_name_com->setText(controls.Favorites.at(favorite)->text());
+    m_controls.server_site_name_com->setText(m_controls.Favorites.at(favorite)->text());
 }
 
 bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
@@ -102,10 +100,10 @@ bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void nameSettingsControls(MainWindow& window)
+void nameSettingsControls(const Controls& controls)
 {
     auto name = [&](const QString& control, const QString& accessible) {
-        if (QWidget* widget = window.controls().byName(control))
+        if (QWidget* widget = controls.byName(control))
             widget->setAccessibleName(accessible);
     };
     // Labelled fields: the label stands right before its field in the layout, the field's bar right after it.

@@ -8,6 +8,9 @@
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 #include "ui/ProfileCommands.h"
+#include "ui/SettingsCommands.h"
+#include "ui/WindowForm.h"
+#include "ui/WindowMenus.h"
 #include "ui/WindowState.h"
 
 #include <QAction>
@@ -44,13 +47,14 @@ void fillList(QComboBox& combo, ChoiceList list, const Controls& controls, const
 
 bool startUp(MainWindow& window)
 {
-    OptionReactions& reactions = *window.optionReactions();
-    GameFolderLocator& folder = *window.gameFolderLocator();
+    const WindowParts& parts = window.parts();
+    OptionReactions& reactions = *parts.reactions;
+    GameFolderLocator& folder = *parts.folder;
     const PreferenceStore& prefs = reactions.preferences();
-    const Controls& controls = window.controls();
+    const Controls& controls = parts.form->controls();
 
-    window.showFirstTab();
-    window.action(QString::fromLatin1(kCloseOnLaunchKey))->setChecked(prefs.readCloseOnLaunch());
+    parts.menus->showFirstTab();
+    parts.menus->action(QString::fromLatin1(kCloseOnLaunchKey))->setChecked(prefs.readCloseOnLaunch());
 
     const QString storedFolder = prefs.readText(QString::fromLatin1(kVarnokPathKey));
     folder.setFolder(storedFolder);
@@ -78,8 +82,8 @@ bool startUp(MainWindow& window)
     for (std::size_t i = 0; i < controls.MapsLabel.size(); ++i)
         controls.MapsLabel[i]->setText(QStringLiteral("Maps[%1]").arg(i));
     controls.MapNum->setText(QStringLiteral("0"));
-    restoreWindowState(window);
+    restoreWindowState(window, parts.form->fullSize(), parts.form->tabs(), *parts.settings);
     // Only now: restoring the options in use and the opened file is no edit of the profile.
-    window.profileCommands()->restoreActive();
+    parts.profiles->restoreActive();
     return true;
 }

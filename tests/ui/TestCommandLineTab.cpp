@@ -823,8 +823,8 @@ void TestCommandLineTab::passwordMaskedAndKept()
 
     password->setText(QStringLiteral("s3cret!"));
     QCOMPARE(line(), exe() + QStringLiteral("?password=****** "));
-    QCOMPARE(currentLaunch(*m_window).options.text(QStringLiteral("password")), QStringLiteral("s3cret!"));
-    QCOMPARE(currentLaunch(*m_window).gameFolder, m_game);
+    QCOMPARE(currentLaunch(m_window->controls()).options.text(QStringLiteral("password")), QStringLiteral("s3cret!"));
+    QCOMPARE(currentLaunch(m_window->controls()).gameFolder, m_game);
     if (inService)
         QTRY_COMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("s3cret!"));
     QCOMPARE(pref("password"), inService ? QString() : QStringLiteral("s3cret!"));
