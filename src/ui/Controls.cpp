@@ -16,13 +16,14 @@ Controls Controls::bind(const QHash<QString, QWidget*>& widgets)
     c.named = widgets;
 #define TOLVO_BIND(Class, name)                                                                                        \
     c.name = qobject_cast<Class*>(widgets.value(ControlName::name()));                                                 \
-    Q_ASSERT_X(c.name, "Controls::bind", #name);
+    Q_ASSERT_X(c.name || !widgets.contains(ControlName::name()), "Controls::bind", #name);
     TOLVO_CONTROLS(TOLVO_BIND)
 #undef TOLVO_BIND
 #define TOLVO_BIND_FAMILY(Class, name, count)                                                                          \
     for (int i = 0; i < (count); ++i) {                                                                                \
         c.name[static_cast<std::size_t>(i)] = qobject_cast<Class*>(widgets.value(ControlName::name(i)));               \
-        Q_ASSERT_X(c.name[static_cast<std::size_t>(i)], "Controls::bind", #name);                                      \
+        Q_ASSERT_X(c.name[static_cast<std::size_t>(i)] || !widgets.contains(ControlName::name(i)), "Controls::bind",   \
+                   #name);                                                                                             \
     }
     TOLVO_CONTROL_FAMILIES(TOLVO_BIND_FAMILY)
 #undef TOLVO_BIND_FAMILY

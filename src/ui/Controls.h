@@ -93,8 +93,8 @@ struct Controls {
         return named.value(name);
     }
 
-    // Fills the handles from the widgets by object name; a control of another class than declared is a fault of
-    // the layout table and stops a debug build.
+    // Fills the handles from the widgets by object name, null for a control not made yet; a control of another class
+    // than declared is a fault of the layout table and stops a debug build.
     static Controls bind(const QHash<QString, QWidget*>& widgets);
 
     QHash<QString, QWidget*> named;

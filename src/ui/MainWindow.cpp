@@ -20,6 +20,7 @@
 #include "ui/WindowMenus.h"
 #include "ui/WindowState.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,10 +66,14 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secret
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     m_form->place();
     NumberPair::connectAll(c, this);
-    new SettingsTabs(this, c, m_form->tabs(), m_prompts);
-    nameSettingsControls(c);
+    m_form->whenSettingsPagesBuilt([this, &c] {
+        NumberPair::connectAll(c, this);
+        nameSettingsControls(c);
+        nameEditableLists(*this);
+    });
+    new SettingsTabs(this, *m_form, m_prompts);
 
-    auto* settings = m_parts.settings = new SettingsCommands(*this, c, m_prompts);
+    auto* settings = m_parts.settings = new SettingsCommands(*this, *m_form, m_prompts);
     connect(action("OpenINI"), &QAction::triggered, settings, &SettingsCommands::open);
     connect(action("Save"), &QAction::triggered, settings, &SettingsCommands::save);
     connect(action("SaveINI"), &QAction::triggered, settings, [settings] { settings->saveAs(); });
@@ -104,6 +109,9 @@ MainWindow::MainWindow(Prompts& prompts, Launcher& launcher, SecretStore* secret
 
     menus->showFirstTab();
     new WindowKeys(*this, *menus, c, m_prompts);
+    // A screen reader reads every page, shown or not: for it, they are all made at once.
+    if (QAccessible::isActive())
+        m_form->buildSettingsPages();
 }
 
 MainWindow::~MainWindow()
@@ -114,6 +122,12 @@ MainWindow::~MainWindow()
 const Controls& MainWindow::controls() const
 {
     return m_form->controls();
+}
+
+QWidget* MainWindow::control(const QString& name) const
+{
+    m_form->buildSettingsPages();
+    return controls().byName(name);
 }
 
 QAction* MainWindow::action(const QString& name) const

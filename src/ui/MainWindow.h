@@ -51,7 +51,8 @@ public:
 
     // Short ways to the parts, for the tests and the tools.
     QAction* action(const QString& name) const;
-    QWidget* control(const QString& name) const { return controls().byName(name); }
+    // A control by its object name; the settings pages are made first.
+    QWidget* control(const QString& name) const;
     QTabWidget* tabs() const;
     AboutBox* aboutBox() const { return m_about; }
     LaunchCommands* launchCommands() const { return m_parts.launch; }

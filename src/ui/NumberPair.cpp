@@ -87,7 +87,11 @@ void NumberPair::connectAll(const Controls& controls, QObject* parent)
             continue;
         auto* bar = qobject_cast<QScrollBar*>(controls.byName(def.name));
         auto* box = qobject_cast<QLineEdit*>(controls.byName(layout[i - 1].name));
-        Q_ASSERT(bar && box);
+        // A page not made yet pairs its own when it is; a pair made already stays as it is.
+        if (!bar || bar->property("paired").toBool())
+            continue;
+        Q_ASSERT(box);
+        bar->setProperty("paired", true);
         const int scale = def.name.startsWith(u"BotSkillsSlider") ? 100 : 1;
         new NumberPair(box, bar, scale, parent);
     }

@@ -34,6 +34,7 @@ public:
     NumberPair(QLineEdit* box, QScrollBar* bar, int scale, QObject* parent);
 
     // Pairs every scroll bar of the settings tabs with the text box in front of it.
+    // Pairs every box and bar made so far that is not paired yet.
     static void connectAll(const Controls& controls, QObject* parent);
 
 protected:

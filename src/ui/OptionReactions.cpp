@@ -78,9 +78,12 @@ OptionReactions::OptionReactions(WindowForm& form, QStatusBar& status, Prompts& 
     }
     // Passwords are masked wherever they are shown: the player's here, the five game types' administrator ones on
     // the Game Settings tab.
-    for (QLineEdit* edit : {controls.password, controls.dmAdminPassword, controls.dkAdminPassword,
-                            controls.cAdminPassword, controls.kAdminPassword, controls.tAdminPassword})
-        edit->setEchoMode(QLineEdit::Password);
+    controls.password->setEchoMode(QLineEdit::Password);
+    form.whenSettingsPagesBuilt([&controls] {
+        for (QLineEdit* edit : {controls.dmAdminPassword, controls.dkAdminPassword, controls.cAdminPassword,
+                                controls.kAdminPassword, controls.tAdminPassword})
+            edit->setEchoMode(QLineEdit::Password);
+    });
     m_place = m_secrets && m_secrets->isAvailable() ? PasswordPlace::Service : PasswordPlace::File;
     m_passwordPause.setSingleShot(true);
     m_passwordPause.setInterval(kPasswordPauseMs);

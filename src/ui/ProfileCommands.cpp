@@ -66,7 +66,7 @@ ProfileCommands::ProfileCommands(const Controls& controls, Prompts& prompts, Opt
     connect(m_menu, &QMenu::aboutToShow, this, &ProfileCommands::rebuildMenu);
 
     // The settings file belongs to the profile: a file opened while one is active is written through to it.
-    connect(m_controls.OpenINIFile, &QLineEdit::textChanged, this, [this] {
+    connect(&m_settings, &SettingsCommands::openedFileChanged, this, [this] {
         if (m_active)
             storeOpenedFile();
     });

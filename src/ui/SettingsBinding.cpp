@@ -20,8 +20,9 @@ int fileState(Qt::CheckState state)
 
 } // namespace
 
-SettingsBinding::SettingsBinding(const Controls& controls)
+void SettingsBinding::bind(const Controls& controls)
 {
+    m_widgets.clear();
     for (const SettingKey& key : settingKeys()) {
         QWidget* widget = controls.byName(key.control);
         Q_ASSERT(widget);

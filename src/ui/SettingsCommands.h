@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QMainWindow;
+class WindowForm;
 struct Controls;
 class Prompts;
 
@@ -15,7 +16,7 @@ class Prompts;
 class SettingsCommands : public QObject {
     Q_OBJECT
 public:
-    SettingsCommands(QMainWindow& window, const Controls& controls, Prompts& prompts);
+    SettingsCommands(QMainWindow& window, WindowForm& form, Prompts& prompts);
 
     void open();
     // Opens `path` without asking: fills the controls and makes it the opened file. An unreadable file is reported
@@ -33,10 +34,15 @@ public:
     QString openedFile() const;
     void markClean();
 
+signals:
+    // Another settings file became the opened one.
+    void openedFileChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void bindControls();
     bool saveInto(const QString& target, bool becomesOpened);
     bool acceptUnwritableText(const SettingsValues& values);
     QString gameFolder() const;
@@ -45,9 +51,11 @@ private:
     void updateModified();
 
     QMainWindow& m_window;
+    WindowForm& m_form;
     const Controls& m_controls;
     Prompts& m_prompts;
     SettingsBinding m_binding;
+    QString m_openedFile;   // also while the page that shows it is not made
     SettingsValues m_clean; // what the controls held after the last open or save
     bool m_shown = false;
     bool m_applying = false; // an open is putting its values into the controls

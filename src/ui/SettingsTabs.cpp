@@ -7,6 +7,7 @@
 #include "ui/FilePick.h"
 #include "ui/Layout.h"
 #include "ui/PickerKeys.h"
+#include "ui/WindowForm.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,9 +17,25 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-SettingsTabs::SettingsTabs(QObject* parent, const Controls& controls, QTabWidget& tabs, Prompts& prompts)
-    : QObject(parent), m_controls(controls), m_prompts(prompts)
+SettingsTabs::SettingsTabs(QObject* parent, WindowForm& form, Prompts& prompts)
+    : QObject(parent), m_controls(form.controls()), m_prompts(prompts)
 {
+    QTabWidget& tabs = form.tabs();
+    form.whenSettingsPagesBuilt([this, &tabs] {
+        connectControls();
+        if (tabs.currentIndex() == 4)
+            makeMapPickers();
+    });
+    // The 32 picker buttons are made when their page first shows: a start that never goes there does not pay for them.
+    connect(&tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 4 && !m_mapPickersMade && m_controls.Maps.front())
+            makeMapPickers();
+    });
+}
+
+void SettingsTabs::connectControls()
+{
+    const Controls& controls = m_controls;
     for (int i = 0; i < kBotCount; ++i)
         connect(controls.Package.at(i), &QPushButton::clicked, this, [this, i] { pickSkinPackage(i); });
     for (int i = 0; i < kFavoriteCount; ++i)
@@ -28,15 +45,12 @@ SettingsTabs::SettingsTabs(QObject* parent, const Controls& controls, QTabWidget
         slot->setProperty("mapSlot", i);
         slot->installEventFilter(this);
     }
-    // The 32 picker buttons are made when their page first shows: a start that never goes there does not pay for them.
-    connect(&tabs, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 4 && !m_mapPickersMade)
-            makeMapPickers();
-    });
 }
 
 void SettingsTabs::makeMapPickers()
 {
+    if (m_mapPickersMade)
+        return;
     m_mapPickersMade = true;
     for (int i = 0; i < kMapCount; ++i) {
         offerPicker(*m_controls.Maps.at(i), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });

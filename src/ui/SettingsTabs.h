@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-class QTabWidget;
+class WindowForm;
 struct Controls;
 class Prompts;
 
@@ -12,7 +12,8 @@ class Prompts;
 class SettingsTabs : public QObject {
     Q_OBJECT
 public:
-    SettingsTabs(QObject* parent, const Controls& controls, QTabWidget& tabs, Prompts& prompts);
+    // The settings pages' controls are reached once `form` has made them.
+    SettingsTabs(QObject* parent, WindowForm& form, Prompts& prompts);
 
     void pickSkinPackage(int bot);
     void pickMap(int slot);
@@ -23,6 +24,7 @@ protected:
 
 private:
     QString gameFolder() const;
+    void connectControls();
     void makeMapPickers();
 
     const Controls& m_controls;

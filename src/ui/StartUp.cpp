@@ -79,9 +79,11 @@ bool startUp(MainWindow& window)
     }
     reactions.refreshCmdLine();
 
-    for (std::size_t i = 0; i < controls.MapsLabel.size(); ++i)
-        controls.MapsLabel[i]->setText(QStringLiteral("Maps[%1]").arg(i));
-    controls.MapNum->setText(QStringLiteral("0"));
+    parts.form->whenSettingsPagesBuilt([&controls] {
+        for (std::size_t i = 0; i < controls.MapsLabel.size(); ++i)
+            controls.MapsLabel[i]->setText(QStringLiteral("Maps[%1]").arg(i));
+        controls.MapNum->setText(QStringLiteral("0"));
+    });
     restoreWindowState(window, parts.form->fullSize(), parts.form->tabs(), *parts.settings);
     // Only now: restoring the options in use and the opened file is no edit of the profile.
     parts.profiles->restoreActive();

@@ -113,12 +113,45 @@ QWidget* createWidget(const ControlDef& def, QWidget* parent)
 
 WindowForm::WindowForm(QMainWindow& window) : m_window(window), m_layout(mainWindowLayout())
 {
+    // The tab of every control, through its frame: the settings pages' controls are made later.
+    QHash<QString, int> tabOf;
+    for (int i = 0; i < tabCaptions().size(); ++i)
+        tabOf.insert(pageName(i), i);
+    m_tabOf.reserve(m_layout.size());
+    for (const ControlDef& def : std::as_const(m_layout)) {
+        const int tab = def.parent.isEmpty() ? -1 : tabOf.value(def.parent, -1);
+        if (def.kind == ControlKind::Frame)
+            tabOf.insert(def.name, tab);
+        m_tabOf.append(tab);
+    }
+    m_widgets.fill(nullptr, m_layout.size());
     build();
+}
+
+bool WindowForm::onSettingsPage(qsizetype index) const
+{
+    return m_tabOf[index] > 0;
+}
+
+QWidget* WindowForm::make(qsizetype index)
+{
+    const ControlDef& def = m_layout[index];
+    QWidget* parent = def.parent.isEmpty() ? &m_window : m_named.value(def.parent);
+    Q_ASSERT(parent);
+    QWidget* widget = createWidget(def, parent);
+    m_widgets[index] = widget;
+    if (!def.name.isEmpty()) {
+        widget->setObjectName(def.name);
+        m_named.insert(def.name, widget);
+    }
+    widget->setEnabled(!def.disabled);
+    if (def.hidden)
+        widget->hide();
+    return widget;
 }
 
 void WindowForm::build()
 {
-    QHash<QString, QWidget*> named; // pages included ("tab0")
     m_tabs = new QTabWidget(&m_window);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setUsesScrollButtons(false); // all five tabs in one row
@@ -136,35 +169,59 @@ void WindowForm::build()
         page->setObjectName(pageName(i));
         scroll->setWidget(page);
         m_tabs->addTab(scroll, captions[i]);
-        named.insert(pageName(i), page);
+        m_named.insert(pageName(i), page);
         m_pages.append(page);
+        // A settings page's controls are made when it first comes to show, before it paints or takes the focus.
+        if (i > 0)
+            scroll->installEventFilter(&m_onDemand);
     }
     m_window.setCentralWidget(m_tabs);
 
-    for (const ControlDef& def : m_layout) {
-        QWidget* parent = def.parent.isEmpty() ? &m_window : named.value(def.parent);
-        Q_ASSERT(parent);
-        QWidget* widget = createWidget(def, parent);
-        m_widgets.append(widget);
-        if (!def.name.isEmpty()) {
-            widget->setObjectName(def.name);
-            named.insert(def.name, widget);
-        }
-        widget->setEnabled(!def.disabled);
-        if (def.hidden)
-            widget->hide();
+    for (qsizetype i = 0; i < m_layout.size(); ++i) {
+        if (!onSettingsPage(i))
+            make(i);
     }
-    m_controls = Controls::bind(named);
+    m_controls = Controls::bind(m_named);
     m_controls.VarnokPath->setText(defaultGameFolder());
     // Both show what the program made; the user reads, selects and copies them but does not edit them.
     QPlainTextEdit* line = m_controls.CommandLine;
     line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     line->setFocusPolicy(Qt::StrongFocus);
     line->setTabChangesFocus(true);
-    m_controls.OpenINIFile->setReadOnly(true);
     QLabel* warning = m_controls.CommandLineWarning;
     warning->setWordWrap(true);
     makeNotice(*warning);
+}
+
+void WindowForm::buildSettingsPages()
+{
+    if (m_settingsBuilt)
+        return;
+    m_settingsBuilt = true;
+    // Made in table order, so that each page's Tab chain reads as it did when every page was made at once.
+    for (qsizetype i = 0; i < m_layout.size(); ++i) {
+        if (!onSettingsPage(i))
+            continue;
+        QWidget* widget = make(i);
+        placeOne(i);
+        // Children made inside a page that shows already are shown by hand.
+        if (!m_layout[i].hidden)
+            widget->show();
+    }
+    m_controls = Controls::bind(m_named);
+    m_controls.OpenINIFile->setReadOnly(true);
+    tieLabels();
+    for (const std::function<void()>& ready : std::as_const(m_whenBuilt))
+        ready();
+    for (const std::function<void()>& ready : std::as_const(m_lastWhenBuilt))
+        ready();
+}
+
+void WindowForm::whenSettingsPagesBuilt(std::function<void()> ready, bool last)
+{
+    if (m_settingsBuilt)
+        ready();
+    (last ? m_lastWhenBuilt : m_whenBuilt).append(std::move(ready));
 }
 
 void WindowForm::tieLabels()
@@ -173,7 +230,7 @@ void WindowForm::tieLabels()
     // Screen readers follow this relation; without it they speak an editable list by its text.
     for (qsizetype i = 0; i < m_layout.size(); ++i) {
         const ControlDef& label = m_layout[i];
-        if (label.kind != ControlKind::Label)
+        if (label.kind != ControlKind::Label || !m_widgets[i])
             continue;
         for (qsizetype j = i + 1; j < m_layout.size(); ++j) {
             const ControlDef& next = m_layout[j];
@@ -215,33 +272,68 @@ void WindowForm::showCommandLineWarning(const QString& text, const QString& fiel
     m_warnedField = field;
 }
 
+double WindowForm::settingsPagesScale() const
+{
+    // The settings pages' controls are not made yet, but their captions decide the scale as much as the first
+    // page's do. One stand-in of each kind measures them, inside a frame and a page of the first tab, so that it
+    // takes the font a real one would.
+    QWidget* page = m_pages.first();
+    QWidget* frame = m_named.value(QStringLiteral("Frame1"));
+    QHash<int, QWidget*> standIns;
+    double scale = 0;
+    for (qsizetype i = 0; i < m_layout.size(); ++i) {
+        const ControlDef& def = m_layout[i];
+        if (!onSettingsPage(i) || def.hidden)
+            continue;
+        const bool inFrame = !def.parent.startsWith(u"tab");
+        const int key = static_cast<int>(def.kind) * 2 + (inFrame ? 1 : 0);
+        QWidget*& standIn = standIns[key];
+        if (!standIn)
+            standIn = createWidget(def, inFrame ? frame : page);
+        if (auto* check = qobject_cast<QCheckBox*>(standIn))
+            check->setText(def.caption);
+        scale = std::max(scale, neededScale(def, standIn));
+    }
+    qDeleteAll(standIns);
+    return scale;
+}
+
+void WindowForm::placeOne(qsizetype index)
+{
+    const ControlDef& def = m_layout[index];
+    QWidget* w = m_widgets[index];
+    const bool onPage = def.parent.startsWith(u"tab");
+    const int top = onPage ? def.top - kPageTop : def.top;
+    // The place as drawn, which pixels at the window's scale no longer tell exactly: listings of the window show it.
+    w->setProperty("twips", QRect(def.left, def.top, def.width, def.height));
+    if (def.kind == ControlKind::Label) {
+        // Labels are as large as their caption, centred on the height of a text row.
+        w->adjustSize();
+        w->move(px(def.left, m_scale), px(top, m_scale) + (px(285, m_scale) - w->height()) / 2);
+    } else {
+        w->setGeometry(px(def.left, m_scale), px(top, m_scale), px(def.width, m_scale), px(def.height, m_scale));
+    }
+}
+
 void WindowForm::place()
 {
     // One scale for the whole window: the smallest at which every caption fits, and never below 96 dots per inch.
     double scale = 1.0 / 15;
     for (qsizetype i = 0; i < m_layout.size(); ++i) {
-        if (!m_layout[i].hidden)
+        if (!m_layout[i].hidden && m_widgets[i])
             scale = std::max(scale, neededScale(m_layout[i], m_widgets[i]));
     }
+    if (!m_settingsBuilt)
+        scale = std::max(scale, settingsPagesScale());
     m_scale = std::ceil(scale * 1000) / 1000;
 
     QSize pageSize;
     for (qsizetype i = 0; i < m_layout.size(); ++i) {
         const ControlDef& def = m_layout[i];
-        QWidget* w = m_widgets[i];
-        const bool onPage = def.parent.startsWith(u"tab");
-        const int top = onPage ? def.top - kPageTop : def.top;
-        // The place as drawn, which pixels at the window's scale no longer tell exactly: listings of the window show
-        // it.
-        w->setProperty("twips", QRect(def.left, def.top, def.width, def.height));
-        if (def.kind == ControlKind::Label) {
-            // Labels are as large as their caption, centred on the height of a text row.
-            w->adjustSize();
-            w->move(px(def.left, m_scale), px(top, m_scale) + (px(285, m_scale) - w->height()) / 2);
-        } else {
-            w->setGeometry(px(def.left, m_scale), px(top, m_scale), px(def.width, m_scale), px(def.height, m_scale));
-        }
-        if (onPage)
+        if (m_widgets[i])
+            placeOne(i);
+        const int top = def.top - kPageTop;
+        if (def.parent.startsWith(u"tab"))
             pageSize =
                 pageSize.expandedTo(QSize(px(def.left + def.width + 120, m_scale), px(top + def.height + 60, m_scale)));
     }
@@ -254,6 +346,29 @@ void WindowForm::place()
     m_window.setMinimumSize(m_fullSize.boundedTo(QSize(px(3000, m_scale), px(2500, m_scale))));
     placeOnScreen(&m_window, m_fullSize, m_fullSize, {});
     tieLabels();
+}
+
+PagesOnDemand::PagesOnDemand(std::function<void()> build) : m_build(std::move(build))
+{
+    QAccessible::installActivationObserver(this);
+}
+
+PagesOnDemand::~PagesOnDemand()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void PagesOnDemand::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        m_build();
+}
+
+bool PagesOnDemand::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        m_build();
+    return QObject::eventFilter(watched, event);
 }
 
 #include "WindowForm.moc"

@@ -97,10 +97,10 @@ private slots:
     void launchOffersSaveFirst();
 
 private:
-    QLineEdit* edit(const QString& name) const { return m_window->findChild<QLineEdit*>(name); }
-    QCheckBox* check(const QString& name) const { return m_window->findChild<QCheckBox*>(name); }
-    QComboBox* combo(const QString& name) const { return m_window->findChild<QComboBox*>(name); }
-    QScrollBar* bar(const QString& name) const { return m_window->findChild<QScrollBar*>(name); }
+    QLineEdit* edit(const QString& name) const { return qobject_cast<QLineEdit*>(m_window->control(name)); }
+    QCheckBox* check(const QString& name) const { return qobject_cast<QCheckBox*>(m_window->control(name)); }
+    QComboBox* combo(const QString& name) const { return qobject_cast<QComboBox*>(m_window->control(name)); }
+    QScrollBar* bar(const QString& name) const { return qobject_cast<QScrollBar*>(m_window->control(name)); }
     void trigger(const char* action) { m_window->action(QString::fromLatin1(action))->trigger(); }
     void openFile(const QString& path);
 
@@ -712,7 +712,7 @@ void TestSettingsTabs::skinPackage()
     const QByteArray preferences = readBytes(resolveIniPath(QStringLiteral("win.ini")));
     combo(QStringLiteral("BotSkins(4)"))->addItem(QStringLiteral("Keep"));
     m_prompts->fileAnswers = {m_game->folder() + QStringLiteral("Textures/Male3Blue.vtx")};
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Package(5)")), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(m_window->control(QStringLiteral("Package(5)"))), Qt::LeftButton);
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls[0].request.title, QStringLiteral("Select Skin Package"));
     QCOMPARE(m_prompts->calls[0].request.pattern, QStringLiteral("*.vtx"));
@@ -728,7 +728,7 @@ void TestSettingsTabs::skinPackage()
 
     // A cancelled pick changes nothing.
     m_prompts->fileAnswers = {std::nullopt};
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Package(5)")), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(m_window->control(QStringLiteral("Package(5)"))), Qt::LeftButton);
     QCOMPARE(skins->count(), 2);
     QCOMPARE(skins->currentText(), QStringLiteral("Male3Blue"));
     QCOMPARE(readBytes(resolveIniPath(QStringLiteral("win.ini"))), preferences);
