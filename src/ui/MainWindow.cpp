@@ -119,45 +119,10 @@ MainWindow::~MainWindow()
     delete m_about;
 }
 
-const Controls& MainWindow::controls() const
-{
-    return m_form->controls();
-}
-
 QWidget* MainWindow::control(const QString& name) const
 {
     m_form->buildSettingsPages();
     return controls().byName(name);
-}
-
-QAction* MainWindow::action(const QString& name) const
-{
-    return m_parts.menus->action(name);
-}
-
-QTabWidget* MainWindow::tabs() const
-{
-    return &m_form->tabs();
-}
-
-double MainWindow::twipScale() const
-{
-    return m_form->scale();
-}
-
-QSize MainWindow::fullSize() const
-{
-    return m_form->fullSize();
-}
-
-bool MainWindow::saveAs(const QString& proposedName)
-{
-    return m_parts.settings->saveAs(proposedName);
-}
-
-bool MainWindow::confirmDiscardOrSave()
-{
-    return m_parts.settings->confirmDiscardOrSave();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -207,7 +172,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     m_closing = true;
     const auto reset = qScopeGuard([this] { m_closing = false; });
-    if (!confirmDiscardOrSave()) {
+    if (!m_parts.settings->confirmDiscardOrSave()) {
         event->ignore();
         return;
     }

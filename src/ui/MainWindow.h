@@ -3,6 +3,8 @@
 
 #include "ui/AboutBox.h"
 #include "ui/Controls.h"
+#include "ui/WindowForm.h"
+#include "ui/WindowMenus.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,8 +22,6 @@ class SecretStore;
 class QAction;
 class QTabWidget;
 class SettingsCommands;
-class WindowForm;
-class WindowMenus;
 
 // The window's parts, made by MainWindow in the order its constructor gives. Each part gets the others it works with
 // when it is made; start-up, the tests and the tools reach them here.
@@ -47,27 +47,22 @@ public:
     ~MainWindow() override;
 
     const WindowParts& parts() const { return m_parts; }
-    const Controls& controls() const;
+    const Controls& controls() const { return m_form->controls(); }
 
     // Short ways to the parts, for the tests and the tools.
-    QAction* action(const QString& name) const;
+    QAction* action(const QString& name) const { return m_parts.menus->action(name); }
     // A control by its object name; the settings pages are made first.
     QWidget* control(const QString& name) const;
-    QTabWidget* tabs() const;
+    QTabWidget* tabs() const { return &m_form->tabs(); }
     AboutBox* aboutBox() const { return m_about; }
     LaunchCommands* launchCommands() const { return m_parts.launch; }
-    double twipScale() const; // pixels per twip
+    double twipScale() const { return m_form->scale(); } // pixels per twip
     OptionReactions* optionReactions() const { return m_parts.reactions; }
     GameFolderLocator* gameFolderLocator() const { return m_parts.folder; }
     ProfileCommands* profileCommands() const { return m_parts.profiles; }
     SettingsCommands* settingsCommands() const { return m_parts.settings; }
     // The window's size when every page shows whole.
-    QSize fullSize() const;
-
-    // Save as with a proposed name (the launch proposes the opened file); true when the settings were written.
-    bool saveAs(const QString& proposedName);
-    // Asks Save / Discard / Cancel when the game settings have unsaved edits; false when the user cancelled.
-    bool confirmDiscardOrSave();
+    QSize fullSize() const { return m_form->fullSize(); }
 
     // The caption: "VarnokManager - " and the game folder, then the active profile's name when there is one.
     void setFolderCaption(const QString& folder);

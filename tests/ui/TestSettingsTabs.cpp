@@ -4,6 +4,7 @@
 
 #include "ini/IniAccess.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsCommands.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -321,7 +322,7 @@ void TestSettingsTabs::saveAsWithProposedName()
     openFile(mine);
     edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("4"));
     m_prompts->fileAnswers.append(mine);
-    QVERIFY(m_window->saveAs(mine));
+    QVERIFY(m_window->settingsCommands()->saveAs(mine));
     QCOMPARE(m_prompts->calls.last().request.proposedName, mine);
     QVERIFY(hasLine(mine, "MaxPlayers=4"));
 
@@ -335,7 +336,7 @@ void TestSettingsTabs::saveAsWithProposedName()
     QVERIFY(!QFileInfo::exists(other + QStringLiteral(".bak")));
 
     m_prompts->fileAnswers = {std::nullopt};
-    QVERIFY(!m_window->saveAs(other)); // cancelled
+    QVERIFY(!m_window->settingsCommands()->saveAs(other)); // cancelled
     QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(other));
 }
 
@@ -370,7 +371,7 @@ void TestSettingsTabs::saveAsEndingQuestionAndStatus()
         m_prompts->askAnswers = {answer};
     edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("5"));
 
-    QCOMPARE(m_window->saveAs(QString()), answer != 1);
+    QCOMPARE(m_window->settingsCommands()->saveAs(QString()), answer != 1);
     QVERIFY(!m_prompts->calls[0].request.confirmOverwrite); // the window asks itself, knowing the ending
     QCOMPARE(m_prompts->calls.size(), exists ? 2 : 1);
     if (exists) {
@@ -424,7 +425,7 @@ void TestSettingsTabs::saveFailures()
     edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("5"));
     m_prompts->fileAnswers.append(target);
 
-    QCOMPARE(m_window->saveAs(QString()), written);
+    QCOMPARE(m_window->settingsCommands()->saveAs(QString()), written);
     QCOMPARE(m_prompts->calls.size(), 2);
     const FakePrompts::Call& message = m_prompts->calls[1];
     QCOMPARE(message.kind, QStringLiteral("critical"));
@@ -916,7 +917,7 @@ void TestSettingsTabs::unsavedEdits()
     else if (path == u"open")
         trigger("OpenINI");
     else
-        goesOn = m_window->confirmDiscardOrSave();
+        goesOn = m_window->settingsCommands()->confirmDiscardOrSave();
 
     const bool asked = answer >= 0;
     const bool proceeds = answer != 2;
@@ -936,7 +937,7 @@ void TestSettingsTabs::unsavedEdits()
     // Once answered, the next command does not ask again.
     if (proceeds && path == u"launch") {
         m_prompts->calls.clear();
-        QVERIFY(m_window->confirmDiscardOrSave());
+        QVERIFY(m_window->settingsCommands()->confirmDiscardOrSave());
         QVERIFY(m_prompts->calls.isEmpty());
     }
 }
