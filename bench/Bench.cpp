@@ -9,17 +9,20 @@
 #include "gamesettings/SettingsFile.h"
 #include "ini/IniAccess.h"
 #include "ini/files/FileSystem.h"
+#include "ui/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsCommands.h"
 #include "ui/StartUp.h"
 
 #include "OneByOne.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -112,14 +115,26 @@ void waitUntilShown(QWidget& window)
     QCoreApplication::processEvents();
 }
 
-// The least any program with this window's frame must do before it shows: a main window with a menu and five tabs.
+// The least any program with this window's frame must do before it shows: a main window with the same menus and the
+// same five tabs, empty.
 std::unique_ptr<QWidget> showEmptyWindow()
 {
     auto window = std::make_unique<QMainWindow>();
-    window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    QHash<QString, QMenu*> byName;
+    for (const MenuDef& def : menus())
+        byName.insert(def.name, window->menuBar()->addMenu(def.caption));
+    for (const MenuItemDef& item : menuItems()) {
+        if (item.caption == u"-") {
+            byName.value(item.menu)->addSeparator();
+            continue;
+        }
+        auto* action = new QAction(item.caption, window.get());
+        action->setShortcut(QKeySequence(item.shortcut));
+        (item.menu.isEmpty() ? static_cast<QWidget*>(window->menuBar()) : byName.value(item.menu))->addAction(action);
+    }
     auto* tabs = new QTabWidget(window.get());
-    for (int i = 0; i < 5; ++i)
-        tabs->addTab(new QWidget, QStringLiteral("Tab %1").arg(i));
+    for (const QString& caption : tabCaptions())
+        tabs->addTab(new QWidget, caption);
     window->setCentralWidget(tabs);
     waitUntilShown(*window);
     return window;

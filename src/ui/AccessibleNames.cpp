@@ -2,7 +2,7 @@
 #include "ui/AccessibleNames.h"
 
 #include "options/LaunchOptions.h"
-#include "ui/MainWindow.h"
+#include "ui/Controls.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>
@@ -314,7 +316,7 @@ void announceNotice(QLabel& label)
     QAccessible::updateAccessibility(&event);
 }
 
-void nameEditableLists(MainWindow& window)
+void nameEditableLists(QWidget& window)
 {
     for (QComboBox* combo : window.findChildren<QComboBox*>()) {
         if (!combo->isEditable() || combo->accessibleName().isEmpty())
@@ -323,24 +325,24 @@ void nameEditableLists(MainWindow& window)
     }
 }
 
-void nameCommandLineControls(MainWindow& window)
+void nameCommandLineControls(const Controls& controls)
 {
     for (const LaunchField& field : launchFields()) {
         QString name = QString::fromLatin1(field.caption);
         if (name.endsWith(u':'))
             name.chop(1);
-        window.control(field.controlName())->setAccessibleName(name);
-        window.control(QString::fromLatin1(field.helpButton))->setAccessibleName(QStringLiteral("Help: ") + name);
+        controls.byName(field.controlName())->setAccessibleName(name);
+        controls.byName(QString::fromLatin1(field.helpButton))->setAccessibleName(QStringLiteral("Help: ") + name);
     }
     const struct {
-        const char* control;
+        QWidget* control;
         const char* name;
-    } others[] = {{"CommandLine", "Command Line"},
-                  {"Command39", "Pick LOG file"},
-                  {"Command40", "Clear INI"},
-                  {"Command41", "Clear READINI"}};
+    } others[] = {{controls.CommandLine, "Command Line"},
+                  {controls.Command39, "Pick LOG file"},
+                  {controls.Command40, "Clear INI"},
+                  {controls.Command41, "Clear READINI"}};
     for (const auto& other : others)
-        window.control(QString::fromLatin1(other.control))->setAccessibleName(QString::fromLatin1(other.name));
+        other.control->setAccessibleName(QString::fromLatin1(other.name));
 }
 
 #include "AccessibleNames.moc"

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 std::optional<QString> pickGameFile(Prompts& prompts, const QString& gameFolder, const QString& subfolder,
                                     const QString& title, const QString& pattern, Prompts::FileMode mode,
@@ -61,4 +62,15 @@ void fillSkinList(QComboBox& list, const QString& gameFolder, const QString& pac
         return;
     list.addItems(skins);
     list.setCurrentIndex(0);
+}
+
+void refillSkinListKeepingText(QComboBox& list, const QString& gameFolder, const QString& package)
+{
+    const QSignalBlocker quiet(list);
+    const QString text = list.currentText();
+    list.clear();
+    if (!package.isEmpty())
+        list.addItems(readSkinList(gameFolder, package));
+    list.setCurrentIndex(-1); // adding to an empty list would choose its first item
+    list.setEditText(text);
 }

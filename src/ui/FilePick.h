@@ -30,3 +30,6 @@ std::optional<QString> pathBelow(const QString& folder, const QString& path);
 // Refills an editable list with the skins that the description file of `package` names and selects the first, which
 // also makes it the list's text. No description file, or an empty one, leaves the list empty with nothing selected.
 void fillSkinList(QComboBox& list, const QString& gameFolder, const QString& package);
+// Refills the list with the skins of `package` (none for an empty one) without touching its text or telling anyone:
+// the text is a stored option, which only its own restore may set, and need not be one of the items.
+void refillSkinListKeepingText(QComboBox& list, const QString& gameFolder, const QString& package);

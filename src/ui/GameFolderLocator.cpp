@@ -6,8 +6,8 @@
 #include "ini/files/FileSystem.h"
 #include "options/LaunchOptions.h"
 #include "options/PendingPreferenceWrites.h"
-#include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
+#include <QLineEdit>
 
 #include <QAction>
 #include <QDir>
@@ -26,14 +26,12 @@ QString executablePath()
 
 } // namespace
 
-GameFolderLocator::GameFolderLocator(MainWindow& window, Prompts& prompts, OptionReactions& reactions)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_reactions(reactions)
+GameFolderLocator::GameFolderLocator(QLineEdit& path, QAction& change, Prompts& prompts, OptionReactions& reactions,
+                                     QObject* parent)
+    : QObject(parent), m_prompts(prompts), m_reactions(reactions), m_path(&path)
 {
-    m_path = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(kVarnokPathKey)));
-    Q_ASSERT(m_path);
     connect(m_path, &QLineEdit::textChanged, this, &GameFolderLocator::folderChanged);
-    connect(window.action(QStringLiteral("ChangeVarnokPath")), &QAction::triggered, this,
-            &GameFolderLocator::changeVarnokPath);
+    connect(&change, &QAction::triggered, this, &GameFolderLocator::changeVarnokPath);
 }
 
 QString GameFolderLocator::folder() const
@@ -48,7 +46,7 @@ void GameFolderLocator::setFolder(const QString& folder)
 
 void GameFolderLocator::folderChanged(const QString& folder)
 {
-    m_window.setFolderCaption(folder);
+    emit folderShown(folder);
     toldByTheWindow(m_reactions.preferences().writeText(QString::fromLatin1(kVarnokPathKey), folder));
     m_reactions.refreshCmdLine();
 }

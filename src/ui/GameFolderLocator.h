@@ -7,7 +7,8 @@
 
 #include <optional>
 
-class MainWindow;
+class QAction;
+class QLineEdit;
 class OptionReactions;
 class Prompts;
 class QLineEdit;
@@ -17,7 +18,8 @@ class QLineEdit;
 class GameFolderLocator : public QObject {
     Q_OBJECT
 public:
-    GameFolderLocator(MainWindow& window, Prompts& prompts, OptionReactions& reactions);
+    // `path` is the hidden box that holds the folder, `change` the menu command.
+    GameFolderLocator(QLineEdit& path, QAction& change, Prompts& prompts, OptionReactions& reactions, QObject* parent);
 
     QString folder() const;
     void setFolder(const QString& folder); // runs the folder reaction when the text changes
@@ -42,13 +44,16 @@ public:
 
     void changeVarnokPath();
 
+signals:
+    // The folder the window now works with, for its caption.
+    void folderShown(const QString& folder);
+
 private:
     void folderChanged(const QString& folder);
     void noteSearched(const QString& folder);
     // The picker for Varnok.exe: the game folder the chosen file stands in, or nothing (cancelled, another file).
     std::optional<QString> pickExecutable();
 
-    MainWindow& m_window;
     Prompts& m_prompts;
     OptionReactions& m_reactions;
     QLineEdit* m_path = nullptr;

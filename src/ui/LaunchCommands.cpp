@@ -10,7 +10,6 @@
 #include "options/CommandLine.h"
 #include "options/PendingPreferenceWrites.h"
 #include "ui/FilePick.h"
-#include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 #include "ui/RunnerDialog.h"
 
@@ -20,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -52,9 +52,10 @@ QString quotedLines(const QString& path, const QString& what)
 
 } // namespace
 
-LaunchCommands::LaunchCommands(MainWindow& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
-                               LaunchHooks hooks)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_launcher(launcher), m_closeOnLaunch(closeOnLaunch)
+LaunchCommands::LaunchCommands(QMainWindow& window, const Controls& controls, OptionReactions& reactions,
+                               Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch, LaunchHooks hooks)
+    : QObject(&window), m_window(window), m_controls(controls), m_reactions(reactions), m_prompts(prompts),
+      m_launcher(launcher), m_closeOnLaunch(closeOnLaunch)
 {
     setHooks(std::move(hooks));
 }
@@ -63,9 +64,9 @@ void LaunchCommands::setHooks(LaunchHooks hooks)
 {
     m_hooks = std::move(hooks);
     if (!m_hooks.options)
-        m_hooks.options = [this] { return currentLaunch(m_window).options; };
+        m_hooks.options = [this] { return currentLaunch(m_controls).options; };
     if (!m_hooks.gameFolder)
-        m_hooks.gameFolder = [this] { return currentLaunch(m_window).gameFolder; };
+        m_hooks.gameFolder = [this] { return currentLaunch(m_controls).gameFolder; };
     if (!m_hooks.offerSaveBeforeLaunch)
         m_hooks.offerSaveBeforeLaunch = [] {};
     if (!m_hooks.confirmUnsavedEdits)
@@ -164,8 +165,7 @@ void LaunchCommands::storeCloseOnLaunch(bool checked)
 
 void LaunchCommands::storePasswordNow()
 {
-    if (OptionReactions* reactions = m_window.optionReactions())
-        reactions->finishPasswordWrites();
+    m_reactions.finishPasswordWrites();
 }
 
 void LaunchCommands::restoreWindow()

@@ -10,7 +10,9 @@
 #include <functional>
 
 class Launcher;
-class MainWindow;
+class OptionReactions;
+class QMainWindow;
+struct Controls;
 class Prompts;
 class QAction;
 class QWidget;
@@ -32,8 +34,8 @@ struct LaunchHooks {
 class LaunchCommands : public QObject {
     Q_OBJECT
 public:
-    LaunchCommands(MainWindow& window, Prompts& prompts, Launcher& launcher, QAction& closeOnLaunch,
-                   LaunchHooks hooks = {});
+    LaunchCommands(QMainWindow& window, const Controls& controls, OptionReactions& reactions, Prompts& prompts,
+                   Launcher& launcher, QAction& closeOnLaunch, LaunchHooks hooks = {});
 
     void setHooks(LaunchHooks hooks);
 
@@ -59,7 +61,9 @@ private:
     };
     void reportFailure(const FailedRun& run, int status, bool crashed);
 
-    MainWindow& m_window;
+    QMainWindow& m_window;
+    const Controls& m_controls;
+    OptionReactions& m_reactions;
     Prompts& m_prompts;
     Launcher& m_launcher;
     QAction& m_closeOnLaunch;

@@ -3,6 +3,7 @@
 
 #include "gamesettings/SettingsKeys.h"
 #include "options/LaunchOptions.h"
+#include "ui/Controls.h"
 
 namespace {
 
@@ -103,29 +104,29 @@ void commandLinePage(Builder& b)
     }
     const struct {
         const char* control;
-        const char* button;
+        QString button;
         const char* caption;
-    } keyRows[] = {{"LOGfile", "Command39", "..."},
-                   {"INIfile", "Command40", "c"},
-                   {"READINIfile", "Command41", "c"},
-                   {"PORT", nullptr, nullptr},
-                   {"MULTIHOME", nullptr, nullptr}};
+    } keyRows[] = {{"LOGfile", ControlName::Command39(), "..."},
+                   {"INIfile", ControlName::Command40(), "c"},
+                   {"READINIfile", ControlName::Command41(), "c"},
+                   {"PORT", {}, nullptr},
+                   {"MULTIHOME", {}, nullptr}};
     int top = 3120;
     for (const auto& row : keyRows) {
         const LaunchField& f = field(row.control);
         b.help(QStringLiteral("Frame4"), f, 120, top);
-        b.label(QStringLiteral("Frame4"), latin(f.caption), 360, top, row.button ? 1200 : 1440);
-        if (row.button)
-            b.add({latin(row.button), Button, QStringLiteral("Frame4"), 1200, top, 255, 255, latin(row.caption)});
+        b.label(QStringLiteral("Frame4"), latin(f.caption), 360, top, row.button.isEmpty() ? 1440 : 1200);
+        if (!row.button.isEmpty())
+            b.add({row.button, Button, QStringLiteral("Frame4"), 1200, top, 255, 255, latin(row.caption)});
         b.add({f.controlName(), Text, QStringLiteral("Frame4"), 1440, top, 1695, kRow});
         top += 360;
     }
 
     b.frame("Frame11", 0, "Command Line", 120, 5400, 7095, 1455);
     // Read-only rather than disabled: the line can be focused, read at full contrast, selected and copied.
-    b.add({QStringLiteral("CommandLine"), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125});
+    b.add({ControlName::CommandLine(), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125});
     // A warning about the line takes the bottom of the box while there is one.
-    b.add({QStringLiteral("CommandLineWarning"), Label, QStringLiteral("Frame11"), 120, 1065, 6855, 300}).hidden = true;
+    b.add({ControlName::CommandLineWarning(), Label, QStringLiteral("Frame11"), 120, 1065, 6855, 300}).hidden = true;
 }
 
 struct NumberRow {
@@ -186,7 +187,7 @@ void gameSettingsPage(Builder& b)
                   1440, 3720, 855);
 
     b.frame("Frame10", 1, "Opened INI File", 120, 6120, 4695, 735);
-    b.add({QStringLiteral("OpenINIFile"), Text, QStringLiteral("Frame10"), 120, 240, 4455, kRow});
+    b.add({ControlName::OpenINIFile(), Text, QStringLiteral("Frame10"), 120, 240, 4455, kRow});
 }
 
 void botInfoPage(Builder& b)
@@ -199,13 +200,12 @@ void botInfoPage(Builder& b)
     b.frame("Frame15", 2, "BotSkins", 4440, 1080, 2775, 5775);
     for (int i = 0; i < kBotCount; ++i) {
         const int top = 360 + 360 * i;
-        auto name = [i](const char* family) { return familyControl(latin(family), i); };
-        b.add({name("BotNames"), Text, QStringLiteral("Frame12"), 120, top, 1455, kRow});
-        b.add({name("BotTeams"), Text, QStringLiteral("Frame13"), 120, top, 1000, kRow});
-        b.add({name("BotSkills"), Text, QStringLiteral("Frame14"), 120, top, 500, kRow});
-        b.scrollBar(QStringLiteral("Frame14"), name("BotSkillsSlider"), 600, top, 255, 300, 20);
-        b.add({name("Package"), Button, QStringLiteral("Frame15"), 120, top, 600, 255, QStringLiteral("Pack")});
-        b.add({name("BotSkins"), Combo, QStringLiteral("Frame15"), 720, top, 1935, 315});
+        b.add({ControlName::BotNames(i), Text, QStringLiteral("Frame12"), 120, top, 1455, kRow});
+        b.add({ControlName::BotTeams(i), Text, QStringLiteral("Frame13"), 120, top, 1000, kRow});
+        b.add({ControlName::BotSkills(i), Text, QStringLiteral("Frame14"), 120, top, 500, kRow});
+        b.scrollBar(QStringLiteral("Frame14"), ControlName::BotSkillsSlider(i), 600, top, 255, 300, 20);
+        b.add({ControlName::Package(i), Button, QStringLiteral("Frame15"), 120, top, 600, 255, QStringLiteral("Pack")});
+        b.add({ControlName::BotSkins(i), Combo, QStringLiteral("Frame15"), 720, top, 1935, 315});
     }
 }
 
@@ -217,10 +217,9 @@ void favoritesPage(Builder& b)
     b.label(frame, QStringLiteral("URL/IP Address"), 3480, 360, 6600);
     for (int i = 0; i < kFavoriteCount; ++i) {
         const int top = 600 + 360 * i;
-        b.add({familyControl(QStringLiteral("SendFavorites"), i), Button, frame, 120, top, 255, 255,
-               QStringLiteral("<-")});
-        b.add({familyControl(QStringLiteral("Aliases"), i), Text, frame, 360, top, 3000, kRow});
-        b.add({familyControl(QStringLiteral("Favorites"), i), Text, frame, 3480, top, 3000, kRow});
+        b.add({ControlName::SendFavorites(i), Button, frame, 120, top, 255, 255, QStringLiteral("<-")});
+        b.add({ControlName::Aliases(i), Text, frame, 360, top, 3000, kRow});
+        b.add({ControlName::Favorites(i), Text, frame, 3480, top, 3000, kRow});
     }
     b.label(frame, QStringLiteral("Click <- button to send URL/IP Address to the CommandLine."), 240, 5040, 7000);
 }
@@ -236,12 +235,12 @@ void mapsPage(Builder& b)
         const int textLeft = column ? 4800 : 840;
         // The caption is rewritten at start-up; a label is 570 wide.
         b.label(frame, QStringLiteral("Maps[%1]").arg(i), labelLeft, top, labelLeft + 570 + kLabelGap,
-                familyControl(QStringLiteral("MapsLabel"), i));
-        b.add({familyControl(QStringLiteral("Maps"), i), Text, frame, textLeft, top, 2055, kRow});
+                ControlName::MapsLabel(i));
+        b.add({ControlName::Maps(i), Text, frame, textLeft, top, 2055, kRow});
     }
     b.label(frame, QStringLiteral("MapNum:"), 2400, 6120, 3120);
-    b.add({QStringLiteral("MapNum"), Text, frame, 3120, 6120, 375, kRow});
-    b.scrollBar(frame, QStringLiteral("MapNumSlider"), 3480, 6120, 255, 31, 1);
+    b.add({ControlName::MapNum(), Text, frame, 3120, 6120, 375, kRow});
+    b.scrollBar(frame, ControlName::MapNumSlider(), 3480, 6120, 255, kMapCount - 1, 1);
 }
 
 } // namespace
@@ -267,7 +266,7 @@ QList<ControlDef> mainWindowLayout()
     favoritesPage(b);
     mapsPage(b);
     // The game folder lives in a text box that is never shown.
-    b.add({QStringLiteral("VarnokPath"), Text, QString(), 8160, 240, 150, kRow}).hidden = true;
+    b.add({ControlName::VarnokPath(), Text, QString(), 8160, 240, 150, kRow}).hidden = true;
     return b.defs;
 }
 

@@ -2,8 +2,8 @@
 #include "ui/NumberPair.h"
 
 #include "ini/Numbers.h"
+#include "ui/Controls.h"
 #include "ui/Layout.h"
-#include "ui/MainWindow.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,18 +78,22 @@ NumberPair::NumberPair(QLineEdit* box, QScrollBar* bar, int scale, QObject* pare
     connect(m_bar, &QScrollBar::valueChanged, this, &NumberPair::barToText);
 }
 
-void NumberPair::connectAll(MainWindow& window)
+void NumberPair::connectAll(const Controls& controls, QObject* parent)
 {
     const QList<ControlDef> layout = mainWindowLayout();
     for (qsizetype i = 1; i < layout.size(); ++i) {
         const ControlDef& def = layout[i];
         if (def.kind != ControlKind::VScroll)
             continue;
-        auto* bar = qobject_cast<QScrollBar*>(window.control(def.name));
-        auto* box = qobject_cast<QLineEdit*>(window.control(layout[i - 1].name));
-        Q_ASSERT(bar && box);
+        auto* bar = qobject_cast<QScrollBar*>(controls.byName(def.name));
+        auto* box = qobject_cast<QLineEdit*>(controls.byName(layout[i - 1].name));
+        // A page not made yet pairs its own when it is; a pair made already stays as it is.
+        if (!bar || bar->property("paired").toBool())
+            continue;
+        Q_ASSERT(box);
+        bar->setProperty("paired", true);
         const int scale = def.name.startsWith(u"BotSkillsSlider") ? 100 : 1;
-        new NumberPair(box, bar, scale, &window);
+        new NumberPair(box, bar, scale, parent);
     }
 }
 

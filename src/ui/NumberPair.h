@@ -5,7 +5,7 @@
 
 #include <QScrollBar>
 
-class MainWindow;
+struct Controls;
 class QLineEdit;
 class QScrollBar;
 
@@ -34,7 +34,8 @@ public:
     NumberPair(QLineEdit* box, QScrollBar* bar, int scale, QObject* parent);
 
     // Pairs every scroll bar of the settings tabs with the text box in front of it.
-    static void connectAll(MainWindow& window);
+    // Pairs every box and bar made so far that is not paired yet.
+    static void connectAll(const Controls& controls, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,9 +4,9 @@
 #include "app/Prompts.h"
 #include "ini/files/FileSystem.h"
 #include "options/LaunchOptions.h"
+#include "ui/Controls.h"
 #include "ui/FilePick.h"
 #include "ui/GameFolderLocator.h"
-#include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 #include "ui/PickerKeys.h"
 
@@ -16,46 +16,43 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-OptionPickers::OptionPickers(MainWindow& window, Prompts& prompts, OptionReactions& reactions,
-                             GameFolderLocator& folder)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_reactions(reactions), m_folder(folder)
+OptionPickers::OptionPickers(const Controls& controls, Prompts& prompts, OptionReactions& reactions,
+                             GameFolderLocator& folder, QObject* parent)
+    : QObject(parent), m_controls(controls), m_prompts(prompts), m_reactions(reactions), m_folder(folder)
 {
     const struct {
-        const char* field;
+        QLineEdit* field;
         const char* action;
-    } pickers[] = {{"levelname", "Choose level…"},
-                   {"SkinPack", "Choose skin package…"},
-                   {"INIfile", "Choose INI file…"},
-                   {"READINIfile", "Choose READINI file…"}};
+    } pickers[] = {{controls.levelname, "Choose level…"},
+                   {controls.SkinPack, "Choose skin package…"},
+                   {controls.INIfile, "Choose INI file…"},
+                   {controls.READINIfile, "Choose READINI file…"}};
     for (const auto& picker : pickers) {
-        QLineEdit* edit = field(QString::fromLatin1(picker.field));
+        QLineEdit* edit = picker.field;
         edit->installEventFilter(this);
         offerPicker(*edit, QString::fromUtf8(picker.action), [this, edit] { pick(edit); });
     }
-    auto button = [&](const char* name) {
-        return qobject_cast<QPushButton*>(window.control(QString::fromLatin1(name)));
-    };
-    connect(button("Command39"), &QPushButton::clicked, this, [this] {
-        pickFileName(QStringLiteral("LOGfile"), QStringLiteral("Select LOG file"), QStringLiteral("*.log"));
+    connect(controls.Command39, &QPushButton::clicked, this, [this] {
+        pickFileName(ControlName::LOGfile(), QStringLiteral("Select LOG file"), QStringLiteral("*.log"));
     });
-    connect(button("Command40"), &QPushButton::clicked, this, [this] { clear(QStringLiteral("INIfile")); });
-    connect(button("Command41"), &QPushButton::clicked, this, [this] { clear(QStringLiteral("READINIfile")); });
+    connect(controls.Command40, &QPushButton::clicked, this, [this] { clear(ControlName::INIfile()); });
+    connect(controls.Command41, &QPushButton::clicked, this, [this] { clear(ControlName::READINIfile()); });
 }
 
 QLineEdit* OptionPickers::field(const QString& control) const
 {
-    return qobject_cast<QLineEdit*>(m_window.control(control));
+    return qobject_cast<QLineEdit*>(m_controls.byName(control));
 }
 
 void OptionPickers::pick(QLineEdit* edit)
 {
-    const QString name = edit->objectName();
-    if (name == u"levelname")
+    const Controls& controls = m_controls;
+    if (edit == controls.levelname)
         pickLevel();
-    else if (name == u"SkinPack")
+    else if (edit == controls.SkinPack)
         pickSkinPackage();
     else
-        pickFileName(name, QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
+        pickFileName(edit->objectName(), QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
 }
 
 bool OptionPickers::eventFilter(QObject* watched, QEvent* event)
@@ -85,7 +82,7 @@ void OptionPickers::finish(const QString& control)
 QString OptionPickers::levelPattern() const
 {
     // The list's own items decide, not a text that merely looks like one of them.
-    const auto* game = qobject_cast<QComboBox*>(m_window.control(QStringLiteral("game")));
+    const QComboBox* game = m_controls.game;
     const QStringList types = gameChoices();
     const int chosen = game->currentText().isEmpty() ? -1 : game->findText(game->currentText(), Qt::MatchExactly);
     if (chosen >= 0 && game->itemText(chosen) == types.first())
@@ -97,7 +94,6 @@ QString OptionPickers::levelPattern() const
 
 void OptionPickers::pickLevel()
 {
-    const QString levelName = QStringLiteral("levelname");
     const QString gameFolder = m_folder.folder();
     // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
     const QString maps = resolveNoCase(gameFolder.isEmpty() ? QDir::currentPath() : gameFolder, QStringLiteral("Maps"));
@@ -115,9 +111,10 @@ void OptionPickers::pickLevel()
         return;
     }
     // A picked level is a local one: emptying the address puts "Index.vnk" in the level, replaced right after.
-    field(QStringLiteral("server_site_name_com"))->clear();
-    field(levelName)->setText(below->chopped(qMin<qsizetype>(4, below->size())));
-    finish(levelName);
+    const Controls& controls = m_controls;
+    controls.server_site_name_com->clear();
+    controls.levelname->setText(below->chopped(qMin<qsizetype>(4, below->size())));
+    finish(ControlName::levelname());
 }
 
 void OptionPickers::pickSkinPackage()
@@ -127,9 +124,9 @@ void OptionPickers::pickSkinPackage()
     if (!chosen)
         return;
     const QString package = nameCut(*chosen);
-    field(QStringLiteral("SkinPack"))->setText(package);
-    fillSkinList(*qobject_cast<QComboBox*>(m_window.control(QStringLiteral("skin"))), m_folder.folder(), package);
-    finish(QStringLiteral("SkinPack"));
+    m_controls.SkinPack->setText(package);
+    fillSkinList(*m_controls.skin, m_folder.folder(), package);
+    finish(ControlName::SkinPack());
 }
 
 void OptionPickers::pickFileName(const QString& control, const QString& title, const QString& pattern)

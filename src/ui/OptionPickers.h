@@ -5,7 +5,7 @@
 #include <QString>
 
 class GameFolderLocator;
-class MainWindow;
+struct Controls;
 class OptionReactions;
 class Prompts;
 class QLineEdit;
@@ -15,7 +15,8 @@ class QLineEdit;
 class OptionPickers : public QObject {
     Q_OBJECT
 public:
-    OptionPickers(MainWindow& window, Prompts& prompts, OptionReactions& reactions, GameFolderLocator& folder);
+    OptionPickers(const Controls& controls, Prompts& prompts, OptionReactions& reactions, GameFolderLocator& folder,
+                  QObject* parent);
 
     void pickLevel();
     void pickSkinPackage();
@@ -33,7 +34,7 @@ private:
     void pick(QLineEdit* edit);
     void finish(const QString& control); // stores the field and recomposes, also when its text did not change
 
-    MainWindow& m_window;
+    const Controls& m_controls;
     Prompts& m_prompts;
     OptionReactions& m_reactions;
     GameFolderLocator& m_folder;

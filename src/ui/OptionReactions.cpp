@@ -6,8 +6,9 @@
 #include "app/SecretStore.h"
 #include "options/CommandLine.h"
 #include "options/PendingPreferenceWrites.h"
-#include "ui/MainWindow.h"
+#include "ui/Controls.h"
 #include "ui/SingleLine.h"
+#include "ui/WindowForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,47 +22,47 @@
 
 namespace {
 
-// The password field's name, which is also its key. A function rather than a QString constant: a global object's
-// construction order is not defined.
+// The password field's name, which is also its key.
 QString passwordName()
 {
-    return QStringLiteral("password");
+    return ControlName::password();
+}
+
+// A check box takes the edit's checked state, any other field its text.
+QVariant optionEditValue(const OptionEdit& edit)
+{
+    const LaunchField* field = findLaunchField(edit.control);
+    return field && field->kind == FieldKind::Check ? QVariant(edit.checked) : QVariant(edit.text);
 }
 
 // The pause in typing after which the password goes to the secret service.
 constexpr int kPasswordPauseMs = 800;
 
-QString fieldText(QWidget* control)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return combo->currentText();
-    return {};
-}
-
 } // namespace
 
-CurrentLaunch currentLaunch(const MainWindow& window)
+CurrentLaunch currentLaunch(const Controls& controls)
 {
     CurrentLaunch launch;
     for (const LaunchField& field : launchFields()) {
-        QWidget* control = window.control(field.controlName());
+        const QWidget* control = controls.byName(field.controlName());
         if (field.kind == FieldKind::Check)
-            launch.options.setChecked(field.controlName(), qobject_cast<QCheckBox*>(control)->isChecked());
+            launch.options.setChecked(field.controlName(), controlValue(*control).toBool());
         else
-            launch.options.setText(field.controlName(), fieldText(control));
+            launch.options.setText(field.controlName(), controlText(control));
     }
-    launch.gameFolder = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(kVarnokPathKey)))->text();
+    launch.gameFolder = controls.VarnokPath->text();
     return launch;
 }
 
 // The password goes to the secret service when one runs, else to the preference file. Null: the file.
-OptionReactions::OptionReactions(MainWindow& window, Prompts& prompts, SecretStore* secrets)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_secrets(secrets)
+OptionReactions::OptionReactions(WindowForm& form, QStatusBar& status, Prompts& prompts, SecretStore* secrets,
+                                 QObject* parent)
+    : QObject(parent), m_form(form), m_controls(form.controls()), m_status(status), m_prompts(prompts),
+      m_secrets(secrets)
 {
+    const Controls& controls = m_controls;
     for (const LaunchField& field : launchFields()) {
-        QWidget* control = window.control(field.controlName());
+        QWidget* control = controls.byName(field.controlName());
         Q_ASSERT(control);
         auto run = [this, &field] { react(field); };
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -77,24 +78,24 @@ OptionReactions::OptionReactions(MainWindow& window, Prompts& prompts, SecretSto
     }
     // Passwords are masked wherever they are shown: the player's here, the five game types' administrator ones on
     // the Game Settings tab.
-    for (const char* name :
-         {"password", "dmAdminPassword", "dkAdminPassword", "cAdminPassword", "kAdminPassword", "tAdminPassword"}) {
-        if (auto* edit = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(name))))
+    controls.password->setEchoMode(QLineEdit::Password);
+    form.whenSettingsPagesBuilt([&controls] {
+        for (QLineEdit* edit : {controls.dmAdminPassword, controls.dkAdminPassword, controls.cAdminPassword,
+                                controls.kAdminPassword, controls.tAdminPassword})
             edit->setEchoMode(QLineEdit::Password);
-    }
+    });
     m_place = m_secrets && m_secrets->isAvailable() ? PasswordPlace::Service : PasswordPlace::File;
     m_passwordPause.setSingleShot(true);
     m_passwordPause.setInterval(kPasswordPauseMs);
     connect(&m_passwordPause, &QTimer::timeout, this, &OptionReactions::writeSecretNow);
     // Leaving the field stores what it holds at once.
-    if (QWidget* password = window.control(passwordName()))
-        password->installEventFilter(this);
+    controls.password->installEventFilter(this);
     updatePasswordToolTip();
 }
 
 bool OptionReactions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == m_window.control(passwordName()))
+    if (event->type() == QEvent::FocusOut && watched == m_controls.password)
         finishPasswordWrites();
     return QObject::eventFilter(watched, event);
 }
@@ -106,14 +107,12 @@ bool OptionReactions::keepsPasswordInPreferences() const
 
 QString OptionReactions::passwordText() const
 {
-    return fieldText(m_window.control(passwordName()));
+    return m_controls.password->text();
 }
 
 void OptionReactions::updatePasswordToolTip()
 {
-    QWidget* password = m_window.control(passwordName());
-    if (!password)
-        return;
+    QLineEdit* password = m_controls.password;
     switch (m_place) {
     case PasswordPlace::File:
         password->setToolTip(m_secrets && !m_secrets->isAvailable() && !m_secrets->lastError().isEmpty()
@@ -198,13 +197,13 @@ void OptionReactions::store(const QString& control)
     const LaunchField* field = findLaunchField(control);
     if (!field)
         return;
-    QWidget* widget = m_window.control(control);
+    const QWidget* widget = m_controls.byName(control);
     if (field->kind == FieldKind::Check)
-        toldByTheWindow(m_store.writeChecked(field->keyName(), qobject_cast<QCheckBox*>(widget)->isChecked()));
+        toldByTheWindow(m_store.writeChecked(field->keyName(), controlValue(*widget).toBool()));
     else if (control == passwordName())
         storePassword();
     else
-        toldByTheWindow(m_store.writeText(field->keyName(), fieldText(widget)));
+        toldByTheWindow(m_store.writeText(field->keyName(), controlText(widget)));
 }
 
 void OptionReactions::storePassword()
@@ -321,9 +320,9 @@ void OptionReactions::serviceGaveUp(bool passwordNoted)
         m_passwordUnread = passwordNoted;
         updatePasswordToolTip();
         if (passwordNoted)
-            m_window.statusBar()->showMessage(tr("The password kept in the desktop's secret service could not be read "
-                                                 "(%1): type it again if the game needs one.")
-                                                  .arg(m_secrets->lastError()));
+            m_status.showMessage(tr("The password kept in the desktop's secret service could not be read "
+                                    "(%1): type it again if the game needs one.")
+                                     .arg(m_secrets->lastError()));
         return;
     }
     askWhereToKeepPassword();
@@ -408,12 +407,12 @@ void OptionReactions::reportPasswordWrite(const IniResult& result)
 
 void OptionReactions::refreshCmdLine()
 {
-    CurrentLaunch launch = currentLaunch(m_window);
+    CurrentLaunch launch = currentLaunch(m_controls);
     QString field;
     const QString warning = urlBlankWarning(launch.options, &field);
-    m_window.showCommandLineWarning(warning, field);
+    m_form.showCommandLineWarning(warning, field);
     launch.options = withMaskedPassword(std::move(launch.options));
-    auto* box = qobject_cast<QPlainTextEdit*>(m_window.control(QStringLiteral("CommandLine")));
+    QPlainTextEdit* box = m_controls.CommandLine;
     // Setting the text lays the box out anew, and start-up recomposes many times over: only a new line is set.
     const QString line = composeCommandLine(launch.options, launch.gameFolder);
     if (box->toPlainText() != line)
@@ -423,9 +422,9 @@ void OptionReactions::refreshCmdLine()
 void OptionReactions::react(const LaunchField& field)
 {
     const QString name = field.controlName();
-    QWidget* control = m_window.control(name);
-    const OptionEdit edit{name, fieldText(control),
-                          field.kind == FieldKind::Check && qobject_cast<QCheckBox*>(control)->isChecked()};
+    const QWidget* control = m_controls.byName(name);
+    const OptionEdit edit{name, controlText(control),
+                          field.kind == FieldKind::Check && controlValue(*control).toBool()};
     const QList<OptionEdit> followUps = followUpEdits(edit);
     if (followUpsComeFirst(edit))
         apply(followUps);
@@ -446,11 +445,6 @@ void OptionReactions::apply(const QList<OptionEdit>& edits)
 
 void OptionReactions::setControl(const OptionEdit& edit)
 {
-    QWidget* control = m_window.control(edit.control);
-    if (auto* check = qobject_cast<QCheckBox*>(control))
-        check->setChecked(edit.checked);
-    else if (auto* line = qobject_cast<QLineEdit*>(control))
-        line->setText(edit.text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control))
-        combo->setEditText(edit.text);
+    if (QWidget* control = m_controls.byName(edit.control))
+        setControlValue(*control, optionEditValue(edit));
 }

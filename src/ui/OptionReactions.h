@@ -12,7 +12,9 @@
 
 #include <functional>
 
-class MainWindow;
+class QStatusBar;
+class WindowForm;
+struct Controls;
 class Prompts;
 class SecretStore;
 class QWidget;
@@ -23,7 +25,7 @@ struct CurrentLaunch {
     LaunchOptions options;
     QString gameFolder;
 };
-CurrentLaunch currentLaunch(const MainWindow& window);
+CurrentLaunch currentLaunch(const Controls& controls);
 
 // The edit reactions of the Command Line tab: every change of a field stores it under its key at once and
 // recomposes the line, driven by the option table. Three fields do more: the server address resets the level,
@@ -31,7 +33,8 @@ CurrentLaunch currentLaunch(const MainWindow& window);
 class OptionReactions : public QObject {
     Q_OBJECT
 public:
-    OptionReactions(MainWindow& window, Prompts& prompts, SecretStore* secrets);
+    // Tells what the user must know while typing in `status`, not in a message box that would take the keys.
+    OptionReactions(WindowForm& form, QStatusBar& status, Prompts& prompts, SecretStore* secrets, QObject* parent);
 
     const PreferenceStore& preferences() const { return m_store; }
 
@@ -85,7 +88,9 @@ private:
     void reportPasswordWrite(const IniResult& result);
     QString passwordText() const;
 
-    MainWindow& m_window;
+    WindowForm& m_form;
+    const Controls& m_controls;
+    QStatusBar& m_status;
     Prompts& m_prompts;
     PreferenceStore m_store;
     SecretStore* m_secrets = nullptr;

@@ -9,8 +9,9 @@
 #include "ini/files/FileSystem.h"
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
+#include "ui/Controls.h"
+#include "ui/FilePick.h"
 #include "ui/GameFolderLocator.h"
-#include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 #include "ui/SettingsCommands.h"
 
@@ -38,8 +39,11 @@ QString menuText(const QString& name)
 
 } // namespace
 
-ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& optionsMenu, QAction* before)
-    : QObject(&window), m_window(window), m_prompts(prompts)
+ProfileCommands::ProfileCommands(const Controls& controls, Prompts& prompts, OptionReactions& reactions,
+                                 GameFolderLocator& folder, SettingsCommands& settings, QMenu& optionsMenu,
+                                 QAction* before, QObject* parent)
+    : QObject(parent), m_controls(controls), m_reactions(reactions), m_folder(folder), m_settings(settings),
+      m_prompts(prompts)
 {
     m_menu = new QMenu(tr("&Profiles"), &optionsMenu);
     m_menu->setObjectName(QStringLiteral("Profiles"));
@@ -63,11 +67,10 @@ ProfileCommands::ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& op
     connect(m_menu, &QMenu::aboutToShow, this, &ProfileCommands::rebuildMenu);
 
     // The settings file belongs to the profile: a file opened while one is active is written through to it.
-    if (auto* opened = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile"))))
-        connect(opened, &QLineEdit::textChanged, this, [this] {
-            if (m_active)
-                storeOpenedFile();
-        });
+    connect(&m_settings, &SettingsCommands::openedFileChanged, this, [this] {
+        if (m_active)
+            storeOpenedFile();
+    });
     rebuildMenu();
 }
 
@@ -103,7 +106,7 @@ void ProfileCommands::setActive(const std::optional<Profile>& profile)
     m_active = profile;
     if (PendingPreferenceWrites* pending = PendingPreferenceWrites::active())
         pending->setMirrorSection(profile ? profile->section : QByteArray());
-    m_window.setProfileCaption(activeName());
+    emit activeNameChanged(activeName());
     rebuildMenu();
 }
 
@@ -132,7 +135,7 @@ bool ProfileCommands::preferencesFree()
 void ProfileCommands::storeOpenedFile()
 {
     const PreferenceStore store;
-    toldByTheWindow(store.writeText(QString::fromLatin1(kOpenedIniFileKey), m_window.settingsCommands()->openedFile()));
+    toldByTheWindow(store.writeText(QString::fromLatin1(kOpenedIniFileKey), m_settings.openedFile()));
 }
 
 bool ProfileCommands::choose(const QString& name)
@@ -143,13 +146,13 @@ bool ProfileCommands::choose(const QString& name)
         m_prompts.critical(profiles.unknownMessage(name));
         return false;
     }
-    if (!m_window.confirmDiscardOrSave() || !preferencesFree())
+    if (!m_settings.confirmDiscardOrSave() || !preferencesFree())
         return false;
 
     // Everything is read before the first control changes: the reactions write through to the profile, and one
     // that changes another field (the server address resets the level) must not decide what the next one reads.
     // A key that the section lacks (a profile written by hand) leaves its control as it is.
-    OptionReactions& reactions = *m_window.optionReactions();
+    OptionReactions& reactions = m_reactions;
     const PreferenceStore source(profiles.file(), profile->section);
     const QList<QByteArray> present = source.keys();
     auto has = [&](const QString& key) {
@@ -176,38 +179,23 @@ bool ProfileCommands::choose(const QString& name)
     setActive(profile);
     if (!runner.isEmpty())
         toldByTheWindow(PreferenceStore().writeTexts(runner));
-    GameFolderLocator& locator = *m_window.gameFolderLocator();
+    GameFolderLocator& locator = m_folder;
     if (folder)
         locator.setFolder(*folder);
 
+    const Controls& controls = m_controls;
     for (const LaunchField& field : launchFields()) {
-        QWidget* control = m_window.control(field.controlName());
+        QWidget* control = controls.byName(field.controlName());
         const QString name = field.controlName();
         // The password comes from wherever it is kept, the secret service answering later.
-        if (name == u"password")
+        if (control == controls.password)
             continue;
-        const bool stored = has(field.keyName());
-        if (auto* check = qobject_cast<QCheckBox*>(control)) {
-            if (stored)
-                check->setChecked(values.isChecked(name));
-        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-            if (stored)
-                line->setText(values.text(name));
-        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            if (name == u"skin") {
-                // The list of the package just set, without choosing an entry: the profile's skin is set next.
-                const QSignalBlocker quiet(combo);
-                const QString text = combo->currentText();
-                combo->clear();
-                const QString package = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("SkinPack")))->text();
-                if (!package.isEmpty())
-                    combo->addItems(readSkinList(locator.folder(), package));
-                combo->setCurrentIndex(-1);
-                combo->setEditText(text);
-            }
-            if (stored)
-                combo->setEditText(values.text(name));
-        }
+        // The list of the package just set, without choosing an entry: the profile's skin is set next.
+        if (field.list == ChoiceList::PackageSkins)
+            refillSkinListKeepingText(*controls.skin, locator.folder(), controls.SkinPack->text());
+        if (has(field.keyName()))
+            setControlValue(*control, field.kind == FieldKind::Check ? QVariant(values.isChecked(name))
+                                                                     : QVariant(values.text(name)));
     }
     reactions.refreshCmdLine();
 
@@ -223,7 +211,7 @@ bool ProfileCommands::choose(const QString& name)
     // After the completion, which leaves the password out: it comes from where it is kept, perhaps later.
     reactions.fillPassword(source, true);
 
-    SettingsCommands& settings = *m_window.settingsCommands();
+    SettingsCommands& settings = m_settings;
     // A file that cannot be opened now (a disk not mounted) is reported and stays the profile's; a profile without
     // a file of its own takes the one that stays open.
     if (!opened.isEmpty() && opened != settings.openedFile() && !QFileInfo::exists(opened)) {
@@ -269,7 +257,7 @@ bool ProfileCommands::saveAs()
         return false;
     }
     // In the file the password is one of the keys the profile took; the secret service keeps its own entry.
-    OptionReactions& reactions = *m_window.optionReactions();
+    OptionReactions& reactions = m_reactions;
     if (!reactions.keepsPasswordInPreferences())
         reactions.storePasswordIn(PreferenceStore(profiles.file(), profile->section));
     setActive(profile);
@@ -302,8 +290,8 @@ bool ProfileCommands::renameActive()
         setActive(std::nullopt);
         return false;
     }
-    m_window.optionReactions()->movePassword(PreferenceStore(profiles.file(), old.section),
-                                             PreferenceStore(profiles.file(), profile->section));
+    m_reactions.movePassword(PreferenceStore(profiles.file(), old.section),
+                             PreferenceStore(profiles.file(), profile->section));
     moveShortcut(old.name, profile->name);
     setActive(profile);
     return true;
@@ -324,7 +312,7 @@ bool ProfileCommands::deleteActive()
         m_prompts.critical(tr("The profile was not deleted: %1").arg(removed.message));
         return false;
     }
-    m_window.optionReactions()->erasePassword(PreferenceStore(profiles.file(), old.section));
+    m_reactions.erasePassword(PreferenceStore(profiles.file(), old.section));
     moveShortcut(old.name, std::nullopt);
     setActive(std::nullopt);
     return true;

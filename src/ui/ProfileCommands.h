@@ -8,7 +8,10 @@
 
 #include <optional>
 
-class MainWindow;
+class GameFolderLocator;
+class OptionReactions;
+class SettingsCommands;
+struct Controls;
 class Prompts;
 class QAction;
 class QMenu;
@@ -19,7 +22,9 @@ class QMenu;
 class ProfileCommands : public QObject {
     Q_OBJECT
 public:
-    ProfileCommands(MainWindow& window, Prompts& prompts, QMenu& optionsMenu, QAction* before);
+    // The submenu goes into `optionsMenu` before `before`.
+    ProfileCommands(const Controls& controls, Prompts& prompts, OptionReactions& reactions, GameFolderLocator& folder,
+                    SettingsCommands& settings, QMenu& optionsMenu, QAction* before, QObject* parent);
 
     QMenu* menu() const { return m_menu; }
     QString activeName() const { return m_active ? m_active->name : QString(); }
@@ -40,6 +45,10 @@ public:
     // The program a shortcut starts: "tolvo" when PATH finds this very program, else its full path.
     static QString shortcutProgram();
 
+signals:
+    // The active profile's name, empty for none, for the window's caption.
+    void activeNameChanged(const QString& name);
+
 private:
     void rebuildMenu();
     void setActive(const std::optional<Profile>& profile);
@@ -48,7 +57,10 @@ private:
     void moveShortcut(const QString& from, const std::optional<QString>& to);
     static QString changedMeanwhile();
 
-    MainWindow& m_window;
+    const Controls& m_controls;
+    OptionReactions& m_reactions;
+    GameFolderLocator& m_folder;
+    SettingsCommands& m_settings;
     Prompts& m_prompts;
     QMenu* m_menu = nullptr;
     QAction* m_listStart = nullptr; // the separator between the commands and the profiles

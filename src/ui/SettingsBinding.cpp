@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SettingsBinding.h"
 
-#include "ui/MainWindow.h"
+#include "ui/Controls.h"
 #include "ui/SingleLine.h"
 
 #include <QCheckBox>
@@ -20,10 +20,11 @@ int fileState(Qt::CheckState state)
 
 } // namespace
 
-SettingsBinding::SettingsBinding(const MainWindow& window)
+void SettingsBinding::bind(const Controls& controls)
 {
+    m_widgets.clear();
     for (const SettingKey& key : settingKeys()) {
-        QWidget* widget = window.control(key.control);
+        QWidget* widget = controls.byName(key.control);
         Q_ASSERT(widget);
         // A pasted line break could not be written into the file and would fail the whole save.
         if (auto* edit = qobject_cast<QLineEdit*>(widget))

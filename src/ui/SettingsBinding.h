@@ -5,13 +5,15 @@
 
 #include <QList>
 
-class MainWindow;
+struct Controls;
 class QWidget;
 
 // The controls of the settings keys, aligned with settingKeys(): opening and saving go through this one table.
 class SettingsBinding {
 public:
-    explicit SettingsBinding(const MainWindow& window);
+    // Takes the controls of the settings keys, once their pages are made.
+    void bind(const Controls& controls);
+    bool isBound() const { return !m_widgets.isEmpty(); }
 
     // What each control holds: check boxes their state ("0", "1", "2"), text and combo boxes their text.
     SettingsValues gather() const;

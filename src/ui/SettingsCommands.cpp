@@ -4,8 +4,11 @@
 
 #include "app/Prompts.h"
 #include "gamesettings/SettingsFile.h"
+#include "ui/Controls.h"
 #include "ui/FilePick.h"
-#include "ui/MainWindow.h"
+#include "ui/WindowForm.h"
+
+#include <QMainWindow>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,12 +40,20 @@ QString fieldName(const QWidget* widget, const QString& control)
 
 } // namespace
 
-SettingsCommands::SettingsCommands(MainWindow& window, Prompts& prompts)
-    : QObject(&window), m_window(window), m_prompts(prompts), m_binding(window)
+SettingsCommands::SettingsCommands(QMainWindow& window, WindowForm& form, Prompts& prompts)
+    : QObject(&window), m_window(window), m_form(form), m_controls(form.controls()), m_prompts(prompts)
 {
-    markClean();
     // Start-up fills some controls (MapNum) before the window is first shown; edits count from then on.
     window.installEventFilter(this);
+    // The settings are clean as their pages are made: nothing could be edited before.
+    form.whenSettingsPagesBuilt([this] { bindControls(); });
+    form.whenSettingsPagesBuilt([this] { markClean(); }, true);
+}
+
+void SettingsCommands::bindControls()
+{
+    m_binding.bind(m_controls);
+    m_controls.OpenINIFile->setText(m_openedFile);
     // Every settings control tells its change, so that the title's modified mark follows the edits.
     for (qsizetype i = 0; i < settingKeys().size(); ++i) {
         QWidget* widget = m_binding.widget(i);
@@ -78,28 +89,31 @@ void SettingsCommands::updateModified()
 
 QString SettingsCommands::gameFolder() const
 {
-    const auto* path = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("VarnokPath")));
-    return path ? path->text() : QString();
+    return m_controls.VarnokPath->text();
 }
 
 QString SettingsCommands::openedFile() const
 {
-    return qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->text();
+    return m_openedFile;
 }
 
 void SettingsCommands::setOpenedFile(const QString& path)
 {
-    qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("OpenINIFile")))->setText(hostPath(path));
+    m_openedFile = hostPath(path);
+    if (m_controls.OpenINIFile)
+        m_controls.OpenINIFile->setText(m_openedFile);
+    emit openedFileChanged();
 }
 
 bool SettingsCommands::hasUnsavedEdits() const
 {
-    return m_binding.gather() != m_clean;
+    return m_binding.isBound() && m_binding.gather() != m_clean;
 }
 
 void SettingsCommands::markClean()
 {
-    m_clean = m_binding.gather();
+    if (m_binding.isBound())
+        m_clean = m_binding.gather();
     m_window.setWindowModified(false);
 }
 
@@ -141,6 +155,7 @@ void SettingsCommands::open()
 
 bool SettingsCommands::openFile(const QString& path)
 {
+    m_form.buildSettingsPages();
     QString error;
     const SettingsValues values = readSettings(path, &error);
     if (!error.isEmpty()) {
@@ -210,6 +225,7 @@ bool SettingsCommands::acceptUnwritableText(const SettingsValues& values)
 
 bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
 {
+    m_form.buildSettingsPages();
     const SettingsValues values = m_binding.gather();
     if (!acceptUnwritableText(values))
         return false;
@@ -237,7 +253,7 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
                             .arg(outcome.copyError));
     for (const QString& control : outcome.unformed)
         problems.append(QStringLiteral("The value of %1 is too large to be written; its key was left out.")
-                            .arg(fieldName(m_window.control(control), control)));
+                            .arg(fieldName(m_controls.byName(control), control)));
     if (!problems.isEmpty())
         m_prompts.critical(QStringLiteral("The settings were saved to %1, but not completely.\n\n%2")
                                .arg(native(target), problems.join(u'\n')));

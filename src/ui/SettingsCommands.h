@@ -6,7 +6,9 @@
 
 #include <QObject>
 
-class MainWindow;
+class QMainWindow;
+class WindowForm;
+struct Controls;
 class Prompts;
 
 // "&Open INI", "&Save INI" and "Save as &INI", and the question about unsaved edits that the commands which would
@@ -14,7 +16,7 @@ class Prompts;
 class SettingsCommands : public QObject {
     Q_OBJECT
 public:
-    SettingsCommands(MainWindow& window, Prompts& prompts);
+    SettingsCommands(QMainWindow& window, WindowForm& form, Prompts& prompts);
 
     void open();
     // Opens `path` without asking: fills the controls and makes it the opened file. An unreadable file is reported
@@ -32,10 +34,15 @@ public:
     QString openedFile() const;
     void markClean();
 
+signals:
+    // Another settings file became the opened one.
+    void openedFileChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void bindControls();
     bool saveInto(const QString& target, bool becomesOpened);
     bool acceptUnwritableText(const SettingsValues& values);
     QString gameFolder() const;
@@ -43,9 +50,12 @@ private:
     // Puts the desktop's modified mark in the title while the settings differ from the last open or save.
     void updateModified();
 
-    MainWindow& m_window;
+    QMainWindow& m_window;
+    WindowForm& m_form;
+    const Controls& m_controls;
     Prompts& m_prompts;
     SettingsBinding m_binding;
+    QString m_openedFile;   // also while the page that shows it is not made
     SettingsValues m_clean; // what the controls held after the last open or save
     bool m_shown = false;
     bool m_applying = false; // an open is putting its values into the controls

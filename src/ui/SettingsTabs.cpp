@@ -3,10 +3,11 @@
 
 #include "gamesettings/SettingsKeys.h"
 #include "ini/files/FileSystem.h"
+#include "ui/Controls.h"
 #include "ui/FilePick.h"
 #include "ui/Layout.h"
-#include "ui/MainWindow.h"
 #include "ui/PickerKeys.h"
+#include "ui/WindowForm.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,47 +17,54 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-SettingsTabs::SettingsTabs(MainWindow& window, Prompts& prompts)
-    : QObject(&window), m_window(window), m_prompts(prompts)
+SettingsTabs::SettingsTabs(QObject* parent, WindowForm& form, Prompts& prompts)
+    : QObject(parent), m_controls(form.controls()), m_prompts(prompts)
 {
-    for (int i = 0; i < kBotCount; ++i) {
-        auto* button = qobject_cast<QPushButton*>(window.control(familyControl(QStringLiteral("Package"), i)));
-        connect(button, &QPushButton::clicked, this, [this, i] { pickSkinPackage(i); });
-    }
-    for (int i = 0; i < kFavoriteCount; ++i) {
-        auto* button = qobject_cast<QPushButton*>(window.control(familyControl(QStringLiteral("SendFavorites"), i)));
-        connect(button, &QPushButton::clicked, this, [this, i] { sendFavorite(i); });
-    }
-    for (int i = 0; i < kMapCount; ++i) {
-        QWidget* slot = window.control(familyControl(QStringLiteral("Maps"), i));
-        slot->setProperty("mapSlot", i);
-        slot->installEventFilter(this);
-    }
+    QTabWidget& tabs = form.tabs();
+    form.whenSettingsPagesBuilt([this, &tabs] {
+        connectControls();
+        if (tabs.currentIndex() == 4)
+            makeMapPickers();
+    });
     // The 32 picker buttons are made when their page first shows: a start that never goes there does not pay for them.
-    connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 4 && !m_mapPickersMade)
+    connect(&tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 4 && !m_mapPickersMade && m_controls.Maps.front())
             makeMapPickers();
     });
 }
 
+void SettingsTabs::connectControls()
+{
+    const Controls& controls = m_controls;
+    for (int i = 0; i < kBotCount; ++i)
+        connect(controls.Package.at(i), &QPushButton::clicked, this, [this, i] { pickSkinPackage(i); });
+    for (int i = 0; i < kFavoriteCount; ++i)
+        connect(controls.SendFavorites.at(i), &QPushButton::clicked, this, [this, i] { sendFavorite(i); });
+    for (int i = 0; i < kMapCount; ++i) {
+        QLineEdit* slot = controls.Maps.at(i);
+        slot->setProperty("mapSlot", i);
+        slot->installEventFilter(this);
+    }
+}
+
 void SettingsTabs::makeMapPickers()
 {
+    if (m_mapPickersMade)
+        return;
     m_mapPickersMade = true;
     for (int i = 0; i < kMapCount; ++i) {
-        auto* slot = qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Maps"), i)));
-        offerPicker(*slot, QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
+        offerPicker(*m_controls.Maps.at(i), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
     }
 }
 
 QString SettingsTabs::gameFolder() const
 {
-    const auto* path = qobject_cast<QLineEdit*>(m_window.control(QStringLiteral("VarnokPath")));
-    return path ? path->text() : QString();
+    return m_controls.VarnokPath->text();
 }
 
 void SettingsTabs::pickSkinPackage(int bot)
 {
-    auto* skins = qobject_cast<QComboBox*>(m_window.control(familyControl(QStringLiteral("BotSkins"), bot)));
+    QComboBox* skins = m_controls.BotSkins.at(bot);
     const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("Textures"),
                                                      QStringLiteral("Select Skin Package"), QStringLiteral("*.vtx"));
     if (!path || !skins)
@@ -67,7 +75,7 @@ void SettingsTabs::pickSkinPackage(int bot)
 
 void SettingsTabs::pickMap(int slot)
 {
-    auto* edit = qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Maps"), slot)));
+    QLineEdit* edit = m_controls.Maps.at(slot);
     const QString game = gameFolder();
     // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
     const QString maps = QFileInfo(resolveNoCase(game, QStringLiteral("Maps"))).absoluteFilePath();
@@ -87,14 +95,8 @@ void SettingsTabs::pickMap(int slot)
 
 void SettingsTabs::sendFavorite(int favorite)
 {
-    const auto* address =
-        qobject_cast<QLineEdit*>(m_window.control(familyControl(QStringLiteral("Favorites"), favorite)));
     // The server field's own reaction sets the level, stores and recomposes.
-    QWidget* server = m_window.control(QStringLiteral("server_site_name_com"));
-    if (auto* edit = qobject_cast<QLineEdit*>(server))
-        edit->setText(address->text());
-    else if (auto* combo = qobject_cast<QComboBox*>(server))
-        combo->setEditText(address->text());
+    m_controls.server_site_name_com->setText(m_controls.Favorites.at(favorite)->text());
 }
 
 bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
@@ -112,10 +114,10 @@ bool SettingsTabs::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void nameSettingsControls(MainWindow& window)
+void nameSettingsControls(const Controls& controls)
 {
     auto name = [&](const QString& control, const QString& accessible) {
-        if (QWidget* widget = window.control(control))
+        if (QWidget* widget = controls.byName(control))
             widget->setAccessibleName(accessible);
     };
     // Labelled fields: the label stands right before its field in the layout, the field's bar right after it.

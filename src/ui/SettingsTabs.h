@@ -3,7 +3,8 @@
 
 #include <QObject>
 
-class MainWindow;
+class WindowForm;
+struct Controls;
 class Prompts;
 
 // What the BotInfo, Favorites and DMMaps tabs do beyond plain text entry: each bot's "Pack" button fills its skin
@@ -11,7 +12,8 @@ class Prompts;
 class SettingsTabs : public QObject {
     Q_OBJECT
 public:
-    SettingsTabs(MainWindow& window, Prompts& prompts);
+    // The settings pages' controls are reached once `form` has made them.
+    SettingsTabs(QObject* parent, WindowForm& form, Prompts& prompts);
 
     void pickSkinPackage(int bot);
     void pickMap(int slot);
@@ -22,13 +24,14 @@ protected:
 
 private:
     QString gameFolder() const;
+    void connectControls();
     void makeMapPickers();
 
-    MainWindow& m_window;
+    const Controls& m_controls;
     Prompts& m_prompts;
     bool m_mapPickersMade = false;
 };
 
 // Names for screen readers on the four settings tabs: a field takes its label's caption, a bar its field's name and
 // " slider", the rows without labels say what they are ("Bot 1 name").
-void nameSettingsControls(MainWindow& window);
+void nameSettingsControls(const Controls& controls);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/StartUp.h"
 
-#include "gamesettings/SkinDescription.h"
 #include "options/LaunchOptions.h"
 #include "options/PendingPreferenceWrites.h"
+#include "ui/FilePick.h"
 #include "ui/GameFolderLocator.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionReactions.h"
 #include "ui/ProfileCommands.h"
+#include "ui/SettingsCommands.h"
+#include "ui/WindowForm.h"
+#include "ui/WindowMenus.h"
 #include "ui/WindowState.h"
 
 #include <QAction>
@@ -32,37 +35,26 @@ void addItemsKeepingText(QComboBox& combo, const QStringList& items)
 
 // A list is filled before its field is restored: the stored text need not be one of its items, and adding items to an
 // empty list must not choose one. The skin list is refilled from the package restored before it.
-void fillList(QComboBox& combo, ChoiceList list, const MainWindow& window, const QString& gameFolder)
+void fillList(QComboBox& combo, ChoiceList list, const Controls& controls, const QString& gameFolder)
 {
-    if (list != ChoiceList::PackageSkins) {
+    if (list == ChoiceList::PackageSkins)
+        refillSkinListKeepingText(combo, gameFolder, controls.SkinPack->text());
+    else
         addItemsKeepingText(combo, fixedChoices(list));
-        return;
-    }
-    {
-        const QSignalBlocker quiet(combo);
-        const QString text = combo.currentText();
-        combo.clear();
-        combo.setEditText(text);
-    }
-    const QString package = qobject_cast<QLineEdit*>(window.control(QStringLiteral("SkinPack")))->text();
-    if (!package.isEmpty())
-        addItemsKeepingText(combo, readSkinList(gameFolder, package));
 }
 
 } // namespace
 
 bool startUp(MainWindow& window)
 {
-    OptionReactions& reactions = *window.optionReactions();
-    GameFolderLocator& folder = *window.gameFolderLocator();
+    const WindowParts& parts = window.parts();
+    OptionReactions& reactions = *parts.reactions;
+    GameFolderLocator& folder = *parts.folder;
     const PreferenceStore& prefs = reactions.preferences();
+    const Controls& controls = parts.form->controls();
 
-    window.tabs()->setCurrentIndex(0);
-    for (const char* name : {"Batch", "LaunchVarnok"})
-        window.action(QString::fromLatin1(name))->setEnabled(true);
-    for (const char* name : {"OpenINI", "Save", "SaveINI"})
-        window.action(QString::fromLatin1(name))->setEnabled(false);
-    window.action(QString::fromLatin1(kCloseOnLaunchKey))->setChecked(prefs.readCloseOnLaunch());
+    parts.menus->showFirstTab();
+    parts.menus->action(QString::fromLatin1(kCloseOnLaunchKey))->setChecked(prefs.readCloseOnLaunch());
 
     const QString storedFolder = prefs.readText(QString::fromLatin1(kVarnokPathKey));
     folder.setFolder(storedFolder);
@@ -81,20 +73,19 @@ bool startUp(MainWindow& window)
     // and network options as well.
     for (const LaunchField* field : restoreOrder()) {
         if (field->list != ChoiceList::None)
-            fillList(*qobject_cast<QComboBox*>(window.control(field->controlName())), field->list, window,
+            fillList(*qobject_cast<QComboBox*>(controls.byName(field->controlName())), field->list, controls,
                      folder.folder());
         reactions.restore(*field);
     }
     reactions.refreshCmdLine();
 
-    for (int i = 0; i < 32; ++i) {
-        if (auto* label = qobject_cast<QLabel*>(window.control(QStringLiteral("MapsLabel(%1)").arg(i))))
-            label->setText(QStringLiteral("Maps[%1]").arg(i));
-    }
-    if (auto* mapNum = qobject_cast<QLineEdit*>(window.control(QStringLiteral("MapNum"))))
-        mapNum->setText(QStringLiteral("0"));
-    restoreWindowState(window);
+    parts.form->whenSettingsPagesBuilt([&controls] {
+        for (std::size_t i = 0; i < controls.MapsLabel.size(); ++i)
+            controls.MapsLabel[i]->setText(QStringLiteral("Maps[%1]").arg(i));
+        controls.MapNum->setText(QStringLiteral("0"));
+    });
+    restoreWindowState(window, parts.form->fullSize(), parts.form->tabs(), *parts.settings);
     // Only now: restoring the options in use and the opened file is no edit of the profile.
-    window.profileCommands()->restoreActive();
+    parts.profiles->restoreActive();
     return true;
 }

@@ -3,8 +3,8 @@
 
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
-#include "ui/MainWindow.h"
 #include "ui/SettingsCommands.h"
+#include <QWidget>
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -70,7 +70,7 @@ QSize fitToRoom(QSize wanted, QSize whole, QSize room, int bar)
     return fitting.boundedTo(room);
 }
 
-void placeOnScreen(MainWindow* window, QSize size, std::optional<QPoint> framePos)
+void placeOnScreen(QWidget* window, QSize size, QSize whole, std::optional<QPoint> framePos)
 {
     const QScreen* screen = screenFor(window, framePos);
     if (!screen) {
@@ -81,8 +81,7 @@ void placeOnScreen(MainWindow* window, QSize size, std::optional<QPoint> framePo
     const QMargins m = frameMargins(window);
     const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-    const QSize client =
-        fitToRoom(size, window->fullSize(), room, bar).expandedTo(window->minimumSize().boundedTo(room));
+    const QSize client = fitToRoom(size, whole, room, bar).expandedTo(window->minimumSize().boundedTo(room));
     window->resize(client);
     window->setProperty(kWantedSize, size);
     window->setProperty(kGivenSize, client);
@@ -93,17 +92,17 @@ void placeOnScreen(MainWindow* window, QSize size, std::optional<QPoint> framePo
     window->move(clampInto(area, frame, wanted));
 }
 
-void keepOnScreen(MainWindow* window)
+void keepOnScreen(QWidget* window, QSize whole)
 {
     if (window->isMaximized() || window->isFullScreen())
         return;
     const QSize wanted = window->property(kWantedSize).toSize();
     placeOnScreen(window,
                   wanted.isValid() && window->size() == window->property(kGivenSize).toSize() ? wanted : window->size(),
-                  window->pos());
+                  whole, window->pos());
 }
 
-void saveWindowState(const MainWindow& window)
+void saveWindowState(const QWidget& window, QSize whole, int page, const QString& openedFile)
 {
     const PreferenceStore prefs;
     // The place the window has when it is neither minimised nor maximised: what it comes back to.
@@ -120,20 +119,19 @@ void saveWindowState(const MainWindow& window)
     bool natural = false;
     if (size == window.property(kGivenSize).toSize() && window.property(kWantedSize).toSize().isValid()) {
         size = window.property(kWantedSize).toSize();
-        natural = size == window.fullSize();
+        natural = size == whole;
     }
     QString place =
         QStringLiteral("%1,%2,%3,%4").arg(framePos.x()).arg(framePos.y()).arg(size.width()).arg(size.height());
     if (window.isMaximized())
         place += QStringLiteral(",max");
     place += natural ? QStringLiteral(",whole") : QStringLiteral(",chosen");
-    toldByTheWindow(
-        prefs.writeTexts({{QString::fromLatin1(kWindowPlaceKey), place},
-                          {QString::fromLatin1(kLastPageKey), QString::number(window.tabs()->currentIndex())},
-                          {QString::fromLatin1(kOpenedIniFileKey), window.settingsCommands()->openedFile()}}));
+    toldByTheWindow(prefs.writeTexts({{QString::fromLatin1(kWindowPlaceKey), place},
+                                      {QString::fromLatin1(kLastPageKey), QString::number(page)},
+                                      {QString::fromLatin1(kOpenedIniFileKey), openedFile}}));
 }
 
-void restoreWindowState(MainWindow& window)
+void restoreWindowState(QWidget& window, QSize whole, QTabWidget& tabs, SettingsCommands& settings)
 {
     const PreferenceStore prefs;
     const QStringList place = prefs.readText(QString::fromLatin1(kWindowPlaceKey)).split(u',');
@@ -150,17 +148,17 @@ void restoreWindowState(MainWindow& window)
             // font of its time) even when the user never resized: the window opens whole instead.
             const QStringList marks = place.mid(4);
             const bool chosen = marks.contains(QStringLiteral("chosen")) && !marks.contains(QStringLiteral("whole"));
-            const QSize size = chosen ? QSize(w, h) : window.fullSize();
-            placeOnScreen(&window, size, onScreen ? std::optional<QPoint>(framePos) : std::nullopt);
+            const QSize size = chosen ? QSize(w, h) : whole;
+            placeOnScreen(&window, size, whole, onScreen ? std::optional<QPoint>(framePos) : std::nullopt);
             if (marks.contains(QStringLiteral("max")))
                 window.setWindowState(window.windowState() | Qt::WindowMaximized);
         }
     }
     bool pageOk = false;
     const int page = prefs.readText(QString::fromLatin1(kLastPageKey)).toInt(&pageOk);
-    if (pageOk && page >= 0 && page < window.tabs()->count())
-        window.tabs()->setCurrentIndex(page);
+    if (pageOk && page >= 0 && page < tabs.count())
+        tabs.setCurrentIndex(page);
     const QString opened = prefs.readText(QString::fromLatin1(kOpenedIniFileKey));
     if (!opened.isEmpty() && QFileInfo(opened).isFile())
-        window.settingsCommands()->openFile(opened);
+        settings.openFile(opened);
 }

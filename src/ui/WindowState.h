@@ -6,7 +6,9 @@
 
 #include <optional>
 
-class MainWindow;
+class QTabWidget;
+class QWidget;
+class SettingsCommands;
 
 // Where the window stands and what it showed, kept in the preference file between runs: its place and size, whether
 // it was maximised, the last page and the opened settings file.
@@ -15,15 +17,15 @@ class MainWindow;
 // `whole`: where the room cuts the pages in one direction, a scroll bar's room (`bar`) is added in the other as far as
 // the room allows and the pages need.
 QSize fitToRoom(QSize wanted, QSize whole, QSize room, int bar);
-// Sizes `window` to `size` within the available area of its screen and puts its frame at `framePos`, or centres it
-// when there is none; the title bar always stays on the screen.
-void placeOnScreen(MainWindow* window, QSize size, std::optional<QPoint> framePos);
+// Sizes `window`, whose pages show whole at `whole`, to `size` within the available area of its screen and puts its
+// frame at `framePos`, or centres it when there is none; the title bar always stays on the screen.
+void placeOnScreen(QWidget* window, QSize size, QSize whole, std::optional<QPoint> framePos);
 // Once the window manager's frame is known: moves and shrinks the window so that its frame lies on its screen.
-void keepOnScreen(MainWindow* window);
+void keepOnScreen(QWidget* window, QSize whole);
 
-void saveWindowState(const MainWindow& window);
+void saveWindowState(const QWidget& window, QSize whole, int page, const QString& openedFile);
 // Restores the place (when it is still on a screen), the page and the opened settings file (when it still exists).
-void restoreWindowState(MainWindow& window);
+void restoreWindowState(QWidget& window, QSize whole, QTabWidget& tabs, SettingsCommands& settings);
 
 // Preference keys.
 inline constexpr char kWindowPlaceKey[] = "WindowPlace";

@@ -110,9 +110,18 @@ private:
         QDir().mkpath(configFolder());
         writeBytes(resolveIniPath(QStringLiteral("win.ini")), "[Tolvo]\n" + lines);
     }
-    QLineEdit* edit(const char* name) const { return m_window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QComboBox* combo(const char* name) const { return m_window->findChild<QComboBox*>(QString::fromLatin1(name)); }
-    QCheckBox* check(const char* name) const { return m_window->findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    QLineEdit* edit(const char* name) const
+    {
+        return qobject_cast<QLineEdit*>(m_window->control(QString::fromLatin1(name)));
+    }
+    QComboBox* combo(const char* name) const
+    {
+        return qobject_cast<QComboBox*>(m_window->control(QString::fromLatin1(name)));
+    }
+    QCheckBox* check(const char* name) const
+    {
+        return qobject_cast<QCheckBox*>(m_window->control(QString::fromLatin1(name)));
+    }
     QString line() const { return m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"))->toPlainText(); }
     QString exe() const { return hostPath(m_game + QStringLiteral("System/Varnok.exe")) + u' '; }
     void startInGame(const QByteArray& more = {})
@@ -823,8 +832,8 @@ void TestCommandLineTab::passwordMaskedAndKept()
 
     password->setText(QStringLiteral("s3cret!"));
     QCOMPARE(line(), exe() + QStringLiteral("?password=****** "));
-    QCOMPARE(currentLaunch(*m_window).options.text(QStringLiteral("password")), QStringLiteral("s3cret!"));
-    QCOMPARE(currentLaunch(*m_window).gameFolder, m_game);
+    QCOMPARE(currentLaunch(m_window->controls()).options.text(QStringLiteral("password")), QStringLiteral("s3cret!"));
+    QCOMPARE(currentLaunch(m_window->controls()).gameFolder, m_game);
     if (inService)
         QTRY_COMPARE(secrets.secrets.value(QStringLiteral("password")), QStringLiteral("s3cret!"));
     QCOMPARE(pref("password"), inService ? QString() : QStringLiteral("s3cret!"));

@@ -5,6 +5,8 @@
 #include "options/LaunchOptions.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsCommands.h"
+#include "ui/WindowForm.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -44,6 +46,8 @@ namespace {
 // Every value the window holds, by control name: what must not change when nothing should.
 QMap<QString, QString> snapshot(const MainWindow& w)
 {
+    // The settings pages are made when first needed; the whole window's values include theirs.
+    w.parts().form->buildSettingsPages();
     QMap<QString, QString> values;
     for (auto* e : w.findChildren<QLineEdit*>()) {
         if (!e->objectName().isEmpty())
@@ -75,6 +79,7 @@ const char* const kShortcutActions[] = {"Batch", "OpenINI", "Save", "SaveINI", "
 // twips say is marked.
 QStringList windowListing(const MainWindow& w)
 {
+    w.parts().form->buildSettingsPages();
     QStringList out;
     auto line = [&](const QString& name, const char* kind, const QString& parent, const QString& rest) {
         out.append(QStringLiteral("%1 %2 %3 %4")
@@ -214,6 +219,8 @@ private slots:
     void cleanup();
 
     void windowAsListed();
+    void settingsPagesMadeWhenNeeded_data();
+    void settingsPagesMadeWhenNeeded();
     void captionsAreNotClipped();
     void windowFrame();
     void windowFitsTheScreen();
@@ -286,6 +293,41 @@ void TestMainWindow::windowAsListed()
     }
 
     QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("VarnokPath"))->text(), defaultGameFolder());
+}
+
+void TestMainWindow::settingsPagesMadeWhenNeeded_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Game Settings") << 1 << u"dmMaxPlayers"_qs;
+    QTest::newRow("BotInfo") << 2 << u"BotSkins(14)"_qs;
+    QTest::newRow("Favorites") << 3 << u"Favorites(0)"_qs;
+    QTest::newRow("DMMaps") << 4 << u"Maps(31)"_qs;
+}
+
+// The settings pages are made when one first shows, not at start; made then, the window is the one made whole at once
+// (the same listing, no edit counted), and until then nothing asks about settings that cannot have been edited.
+void TestMainWindow::settingsPagesMadeWhenNeeded()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QVERIFY(showActive());
+    QVERIFY(m_window->findChild<QLineEdit*>(u"server_site_name_com"_qs));
+    QVERIFY(!m_window->findChild<QWidget*>(control));
+    QVERIFY(m_window->settingsCommands()->confirmDiscardOrSave());
+    QVERIFY(m_prompts->calls.isEmpty());
+
+    m_window->tabs()->setCurrentIndex(page);
+    auto* made = m_window->findChild<QWidget*>(control);
+    QVERIFY(made);
+    QTRY_VERIFY(made->isVisible());
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_window->settingsCommands()->hasUnsavedEdits());
+    const QStringList onDemand = windowListing(*m_window);
+
+    removeWindow();
+    makeWindow();
+    QCOMPARE(onDemand, windowListing(*m_window));
 }
 
 void TestMainWindow::captionsAreNotClipped()
@@ -435,14 +477,14 @@ void TestMainWindow::readOnlyBoxesPaintedReadable()
     }
     QApplication::setPalette(palette);
     m_window->findChild<QLineEdit*>(QStringLiteral("playername"))->setText(QStringLiteral("Ann"));
-    auto* opened = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
+    auto* opened = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("OpenINIFile")));
     opened->setText(QStringLiteral("C:\\Varnok\\System\\Varnok.ini"));
     auto luminance = [](QColor c) {
         auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
     for (const char* name : {"CommandLine", "OpenINIFile"}) {
-        QWidget* box = m_window->findChild<QWidget*>(QLatin1StringView(name));
+        QWidget* box = m_window->control(QLatin1StringView(name));
         QVERIFY(box);
         box->resize(qMax(box->width(), 300), qMax(box->height(), 24));
         const QImage image = box->grab().toImage();
@@ -497,7 +539,7 @@ void TestMainWindow::commandLineReadableAndCopied()
         QApplication::setPalette(p);
     }
     auto* line = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
-    auto* opened = m_window->findChild<QLineEdit*>(QStringLiteral("OpenINIFile"));
+    auto* opened = qobject_cast<QLineEdit*>(m_window->control(QStringLiteral("OpenINIFile")));
     // WCAG contrast of the text against its ground, as the widget paints it.
     auto luminance = [](QColor c) {
         auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -810,7 +852,7 @@ void TestMainWindow::pickersFromTheKeyboard()
     QFETCH(QString, field);
     QFETCH(QString, title);
     QFETCH(QString, action);
-    auto* edit = m_window->findChild<QLineEdit*>(field);
+    auto* edit = qobject_cast<QLineEdit*>(m_window->control(field));
     edit->setText(QStringLiteral("Kept"));
     edit->setFocus();
     if (action == u"action") {
@@ -882,7 +924,7 @@ void TestMainWindow::listsSpeakTheirNames()
 {
     QFETCH(QString, list);
     QFETCH(QString, name);
-    auto* combo = m_window->findChild<QComboBox*>(list);
+    auto* combo = qobject_cast<QComboBox*>(m_window->control(list));
     combo->addItems({QStringLiteral("Male3Blue"), QStringLiteral("Male3Dark")});
     for (const QString& text : {QString(), QStringLiteral("Male3Blue"), QStringLiteral("typed")}) {
         combo->setEditText(text);

@@ -4,6 +4,7 @@
 
 #include "ini/IniAccess.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsCommands.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -97,10 +98,10 @@ private slots:
     void launchOffersSaveFirst();
 
 private:
-    QLineEdit* edit(const QString& name) const { return m_window->findChild<QLineEdit*>(name); }
-    QCheckBox* check(const QString& name) const { return m_window->findChild<QCheckBox*>(name); }
-    QComboBox* combo(const QString& name) const { return m_window->findChild<QComboBox*>(name); }
-    QScrollBar* bar(const QString& name) const { return m_window->findChild<QScrollBar*>(name); }
+    QLineEdit* edit(const QString& name) const { return qobject_cast<QLineEdit*>(m_window->control(name)); }
+    QCheckBox* check(const QString& name) const { return qobject_cast<QCheckBox*>(m_window->control(name)); }
+    QComboBox* combo(const QString& name) const { return qobject_cast<QComboBox*>(m_window->control(name)); }
+    QScrollBar* bar(const QString& name) const { return qobject_cast<QScrollBar*>(m_window->control(name)); }
     void trigger(const char* action) { m_window->action(QString::fromLatin1(action))->trigger(); }
     void openFile(const QString& path);
 
@@ -321,7 +322,7 @@ void TestSettingsTabs::saveAsWithProposedName()
     openFile(mine);
     edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("4"));
     m_prompts->fileAnswers.append(mine);
-    QVERIFY(m_window->saveAs(mine));
+    QVERIFY(m_window->settingsCommands()->saveAs(mine));
     QCOMPARE(m_prompts->calls.last().request.proposedName, mine);
     QVERIFY(hasLine(mine, "MaxPlayers=4"));
 
@@ -335,7 +336,7 @@ void TestSettingsTabs::saveAsWithProposedName()
     QVERIFY(!QFileInfo::exists(other + QStringLiteral(".bak")));
 
     m_prompts->fileAnswers = {std::nullopt};
-    QVERIFY(!m_window->saveAs(other)); // cancelled
+    QVERIFY(!m_window->settingsCommands()->saveAs(other)); // cancelled
     QCOMPARE(edit(QStringLiteral("OpenINIFile"))->text(), hostPath(other));
 }
 
@@ -370,7 +371,7 @@ void TestSettingsTabs::saveAsEndingQuestionAndStatus()
         m_prompts->askAnswers = {answer};
     edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("5"));
 
-    QCOMPARE(m_window->saveAs(QString()), answer != 1);
+    QCOMPARE(m_window->settingsCommands()->saveAs(QString()), answer != 1);
     QVERIFY(!m_prompts->calls[0].request.confirmOverwrite); // the window asks itself, knowing the ending
     QCOMPARE(m_prompts->calls.size(), exists ? 2 : 1);
     if (exists) {
@@ -424,7 +425,7 @@ void TestSettingsTabs::saveFailures()
     edit(QStringLiteral("dmMaxPlayers"))->setText(QStringLiteral("5"));
     m_prompts->fileAnswers.append(target);
 
-    QCOMPARE(m_window->saveAs(QString()), written);
+    QCOMPARE(m_window->settingsCommands()->saveAs(QString()), written);
     QCOMPARE(m_prompts->calls.size(), 2);
     const FakePrompts::Call& message = m_prompts->calls[1];
     QCOMPARE(message.kind, QStringLiteral("critical"));
@@ -712,7 +713,7 @@ void TestSettingsTabs::skinPackage()
     const QByteArray preferences = readBytes(resolveIniPath(QStringLiteral("win.ini")));
     combo(QStringLiteral("BotSkins(4)"))->addItem(QStringLiteral("Keep"));
     m_prompts->fileAnswers = {m_game->folder() + QStringLiteral("Textures/Male3Blue.vtx")};
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Package(5)")), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(m_window->control(QStringLiteral("Package(5)"))), Qt::LeftButton);
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls[0].request.title, QStringLiteral("Select Skin Package"));
     QCOMPARE(m_prompts->calls[0].request.pattern, QStringLiteral("*.vtx"));
@@ -728,7 +729,7 @@ void TestSettingsTabs::skinPackage()
 
     // A cancelled pick changes nothing.
     m_prompts->fileAnswers = {std::nullopt};
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Package(5)")), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(m_window->control(QStringLiteral("Package(5)"))), Qt::LeftButton);
     QCOMPARE(skins->count(), 2);
     QCOMPARE(skins->currentText(), QStringLiteral("Male3Blue"));
     QCOMPARE(readBytes(resolveIniPath(QStringLiteral("win.ini"))), preferences);
@@ -916,7 +917,7 @@ void TestSettingsTabs::unsavedEdits()
     else if (path == u"open")
         trigger("OpenINI");
     else
-        goesOn = m_window->confirmDiscardOrSave();
+        goesOn = m_window->settingsCommands()->confirmDiscardOrSave();
 
     const bool asked = answer >= 0;
     const bool proceeds = answer != 2;
@@ -936,7 +937,7 @@ void TestSettingsTabs::unsavedEdits()
     // Once answered, the next command does not ask again.
     if (proceeds && path == u"launch") {
         m_prompts->calls.clear();
-        QVERIFY(m_window->confirmDiscardOrSave());
+        QVERIFY(m_window->settingsCommands()->confirmDiscardOrSave());
         QVERIFY(m_prompts->calls.isEmpty());
     }
 }
