@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+// NOLINTBEGIN(bugprone-macro-parentheses): class names stand bare
 Controls Controls::bind(const QHash<QString, QWidget*>& widgets)
 {
     Controls c;
@@ -29,6 +30,7 @@ Controls Controls::bind(const QHash<QString, QWidget*>& widgets)
 #undef TOLVO_BIND_FAMILY
     return c;
 }
+// NOLINTEND(bugprone-macro-parentheses)
 
 QVariant controlValue(const QWidget& control)
 {

@@ -60,6 +60,8 @@ class QWidget;
     X(QLabel, MapsLabel, kMapCount)                                                                                    \
     X(QLineEdit, Maps, kMapCount)
 
+// A class name cannot stand in parentheses: the macros below take their Class arguments bare.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 // The object names of the controls above, for the layout table that makes them.
 namespace ControlName {
 #define TOLVO_CONTROL_NAME(Class, name)                                                                                \
@@ -99,6 +101,7 @@ struct Controls {
 
     QHash<QString, QWidget*> named;
 };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Reads and writes any control through its user property: a check box's checked state, a text or combo box's text,
 // a scroll bar's value. One place for "set a control of whatever kind".

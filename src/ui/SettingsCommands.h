@@ -4,9 +4,9 @@
 #include "gamesettings/SettingsKeys.h"
 #include "ui/SettingsBinding.h"
 
+#include <QMainWindow>
 #include <QObject>
 
-class QMainWindow;
 class WindowForm;
 struct Controls;
 class Prompts;

@@ -348,7 +348,7 @@ void WindowForm::place()
     tieLabels();
 }
 
-PagesOnDemand::PagesOnDemand(std::function<void()> build) : m_build(std::move(build))
+PagesOnDemand::PagesOnDemand(std::function<void()> build, QObject* parent) : QObject(parent), m_build(std::move(build))
 {
     QAccessible::installActivationObserver(this);
 }

@@ -21,7 +21,7 @@ class QWidget;
 class PagesOnDemand : public QObject, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
-    explicit PagesOnDemand(std::function<void()> build);
+    explicit PagesOnDemand(std::function<void()> build, QObject* parent = nullptr);
     ~PagesOnDemand() override;
     void accessibilityActiveChanged(bool active) override;
 

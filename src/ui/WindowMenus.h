@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QHash>
+#include <QMainWindow>
 #include <QObject>
 #include <QString>
 
 class QAction;
 class QKeySequence;
-class QMainWindow;
 class QMenu;
 class QTabWidget;
 
