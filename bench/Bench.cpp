@@ -356,7 +356,7 @@ int main(int argc, char* argv[])
 #ifdef Q_OS_LINUX
     echo = echoIntoFullPipe(dir);
 #endif
-    std::printf("goals: open <= 3, save <= 3, pref <= 2, window <= 1.5, startup <= 1.3, echo <= 1.2\n");
+    std::printf("goals: open <= 3, save <= 3, pref <= 2, window <= 1.5, startup <= 1.15, echo <= 1.2\n");
     std::printf("ratios: open=%.2f save=%.2f pref=%.2f window=%.2f startup=%.2f echo=%.2f\n", open, save, pref,
                 windowOpen, startup, echo);
     return 0;

@@ -12,9 +12,8 @@ import tempfile
 
 # Lower layers first; options and gamesettings stand side by side and must not include each other.
 RANKS = {"host": 0, "files": 1, "ini": 2, "options": 3, "gamesettings": 3, "app": 4, "ui": 5, "top": 6}
-# The window's parts still reach one another through MainWindow.h while the window is being taken apart; the layers
-# below it are kept free of cycles. Add "ui" here once no part includes the window.
-CYCLE_FREE = {"host", "files", "ini", "options", "gamesettings", "app"}
+# Every layer is kept free of cycles; a layer left out of this set would be one whose units may include each other.
+CYCLE_FREE = {"host", "files", "ini", "options", "gamesettings", "app", "ui"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

@@ -68,9 +68,7 @@ bool offersExec();
 // ("de_DE", "ru", "pt_BR"); empty when it asks for none. On Windows the user's display languages; elsewhere the
 // environment in the order gettext reads it (messageLanguages).
 QStringList desktopLanguages();
-#ifndef Q_OS_WIN
-// The languages that LANGUAGE, LC_ALL, LC_MESSAGES and LANG ask for, each read through `variable`: the messages
-// locale is the first of LC_ALL, LC_MESSAGES and LANG that is set; unless it is C or POSIX (the portable output that
-// scripts rely on), LANGUAGE's colon-separated list comes first.
+// Defined elsewhere than on Windows only: the languages that LANGUAGE, LC_ALL, LC_MESSAGES and LANG ask for, each
+// read through `variable`: the messages locale is the first of LC_ALL, LC_MESSAGES and LANG that is set; unless it is
+// C or POSIX (the portable output that scripts rely on), LANGUAGE's colon-separated list comes first.
 QStringList messageLanguages(const std::function<QString(const char*)>& variable);
-#endif

@@ -84,7 +84,8 @@ bool startUp(MainWindow& window)
             controls.MapsLabel[i]->setText(QStringLiteral("Maps[%1]").arg(i));
         controls.MapNum->setText(QStringLiteral("0"));
     });
-    restoreWindowState(window, parts.form->fullSize(), parts.form->tabs(), *parts.settings);
+    restoreWindowState(window, parts.form->fullSize(), parts.form->tabs(),
+                       [&parts](const QString& opened) { parts.settings->openFile(opened); });
     // Only now: restoring the options in use and the opened file is no edit of the profile.
     parts.profiles->restoreActive();
     return true;

@@ -3,7 +3,6 @@
 
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
-#include "ui/SettingsCommands.h"
 #include <QWidget>
 
 #include <QFileInfo>
@@ -131,7 +130,8 @@ void saveWindowState(const QWidget& window, QSize whole, int page, const QString
                                       {QString::fromLatin1(kOpenedIniFileKey), openedFile}}));
 }
 
-void restoreWindowState(QWidget& window, QSize whole, QTabWidget& tabs, SettingsCommands& settings)
+void restoreWindowState(QWidget& window, QSize whole, QTabWidget& tabs,
+                        const std::function<void(const QString&)>& openFile)
 {
     const PreferenceStore prefs;
     const QStringList place = prefs.readText(QString::fromLatin1(kWindowPlaceKey)).split(u',');
@@ -160,5 +160,5 @@ void restoreWindowState(QWidget& window, QSize whole, QTabWidget& tabs, Settings
         tabs.setCurrentIndex(page);
     const QString opened = prefs.readText(QString::fromLatin1(kOpenedIniFileKey));
     if (!opened.isEmpty() && QFileInfo(opened).isFile())
-        settings.openFile(opened);
+        openFile(opened);
 }

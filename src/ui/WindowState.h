@@ -4,11 +4,11 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 class QTabWidget;
 class QWidget;
-class SettingsCommands;
 
 // Where the window stands and what it showed, kept in the preference file between runs: its place and size, whether
 // it was maximised, the last page and the opened settings file.
@@ -24,8 +24,10 @@ void placeOnScreen(QWidget* window, QSize size, QSize whole, std::optional<QPoin
 void keepOnScreen(QWidget* window, QSize whole);
 
 void saveWindowState(const QWidget& window, QSize whole, int page, const QString& openedFile);
-// Restores the place (when it is still on a screen), the page and the opened settings file (when it still exists).
-void restoreWindowState(QWidget& window, QSize whole, QTabWidget& tabs, SettingsCommands& settings);
+// Restores the place (when it is still on a screen) and the page, and hands the opened settings file (when it still
+// exists) to `openFile`.
+void restoreWindowState(QWidget& window, QSize whole, QTabWidget& tabs,
+                        const std::function<void(const QString&)>& openFile);
 
 // Preference keys.
 inline constexpr char kWindowPlaceKey[] = "WindowPlace";
