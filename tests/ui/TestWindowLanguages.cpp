@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,37 +30,48 @@ struct Shown {
     QString text;
 };
 
+void addText(QList<Shown>& texts, const QObject* owner, const char* what, const QString& text)
+{
+    if (!text.isEmpty())
+        texts.append({owner->objectName() + u'.' + QLatin1StringView(what), text});
+}
+
+// The texts of the controls below `root` that show in `top`: captions, titles, tooltips, placeholders. The standard
+// buttons of a button box are Qt's, translated by Qt's own translations.
+void addControlTexts(QList<Shown>& texts, QWidget& root, QWidget& top)
+{
+    auto add = [&](const QObject* owner, const char* what, const QString& text) { addText(texts, owner, what, text); };
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&top) || qobject_cast<QDialogButtonBox*>(w->parentWidget()))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            add(w, "text", label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            add(w, "text", button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            add(w, "title", box->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            add(w, "placeholder", edit->placeholderText());
+            for (QAction* action : edit->actions())
+                add(w, "action", action->toolTip());
+        }
+        add(w, "toolTip", w->toolTip());
+        add(w, "whatsThis", w->whatsThis());
+    }
+}
+
 // Every text of the window that a user reads: the visible controls of each page, the tabs, the menus and their
-// commands, tooltips and placeholders. The pages are made as they are first shown, so each is shown in turn.
+// commands. The pages are made as they are first shown, so each is shown in turn.
 QList<Shown> shownTexts(MainWindow& window)
 {
     QList<Shown> texts;
-    auto add = [&](const QObject* owner, const char* what, const QString& text) {
-        if (!text.isEmpty())
-            texts.append({owner->objectName() + u'.' + QLatin1StringView(what), text});
-    };
+    auto add = [&](const QObject* owner, const char* what, const QString& text) { addText(texts, owner, what, text); };
     QTabWidget* tabs = window.tabs();
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
         add(tabs, "tab", tabs->tabText(i));
-        for (QWidget* w : tabs->widget(i)->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(&window))
-                continue;
-            if (auto* label = qobject_cast<QLabel*>(w))
-                add(w, "text", label->text());
-            if (auto* button = qobject_cast<QAbstractButton*>(w))
-                add(w, "text", button->text());
-            if (auto* box = qobject_cast<QGroupBox*>(w))
-                add(w, "title", box->title());
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                add(w, "placeholder", edit->placeholderText());
-                for (QAction* action : edit->actions())
-                    add(w, "action", action->toolTip());
-            }
-            add(w, "toolTip", w->toolTip());
-            add(w, "whatsThis", w->whatsThis());
-        }
+        addControlTexts(texts, *tabs->widget(i), window);
     }
     std::function<void(QMenu*)> menu = [&](QMenu* m) {
         add(m, "title", m->title());
@@ -81,12 +94,15 @@ QList<Shown> shownTexts(MainWindow& window)
 }
 
 // The game's own words that the window shows as they are: command-line tokens ("?name:", "-nosound", "LOG:"),
-// settings keys ("MaxPlayers:", "VarnokI.CoopGame"), the maps' slot names and a few signs on buttons.
+// settings keys ("MaxPlayers:", "VarnokI.CoopGame"), the maps' slot names and a few signs on buttons; the program's
+// name, addresses, and the example commands of the runner's fields.
 bool untranslatable(const QString& text)
 {
     static const QRegularExpression tokens(QStringLiteral(
         R"(^(?:[?#-].*|[A-Z]+:|[a-z.]+:|VarnokI\.\w+|(?:[A-Z][a-z]+){2,}:?|Maps\[\d+\]|\d+|\?|\.\.\.|c|<-)$)"));
-    return tokens.match(text).hasMatch();
+    static const QRegularExpression names(
+        QStringLiteral(R"(^(?:Tolvo|\S+@\S+|https?://\S+|wine|gamemoderun|DXVK_HUD=1 .*)$)"));
+    return tokens.match(text).hasMatch() || names.match(text).hasMatch();
 }
 
 QString withoutAccelerator(QString text)
@@ -144,9 +160,30 @@ void TestWindowLanguages::everyTextTranslated()
         if (!marked && !untranslatable(shown.text))
             escaped << shown.where + QStringLiteral(": ") + shown.text;
     }
+    // The About box and the runner's dialog, which the window opens.
+    QList<Shown> dialogs;
+    m_window->action(QStringLiteral("About"))->trigger();
+    QWidget* about = m_window->aboutBox();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    addText(dialogs, about, "title", about->windowTitle());
+    addControlTexts(dialogs, *about, *about);
+#ifdef Q_OS_UNIX
+    m_window->action(QStringLiteral("Runner"))->trigger();
+    auto* runner = m_window->findChild<QDialog*>(QStringLiteral("RunnerDialog"));
+    QVERIFY(runner);
+    addText(dialogs, runner, "title", runner->windowTitle());
+    addControlTexts(dialogs, *runner, *runner);
+    runner->reject();
+#endif
+    for (const Shown& shown : std::as_const(dialogs)) {
+        const bool marked = shown.text.startsWith(u'⟦') && shown.text.endsWith(u'⟧');
+        if (!marked && !untranslatable(shown.text))
+            escaped << shown.where + QStringLiteral(": ") + shown.text;
+    }
     QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(u'\n')));
-    // The check looked at the window, not at nothing: the pages' texts and the menus' were there.
+    // The check looked at the window, not at nothing: the pages' texts and the menus' were there, and the dialogs'.
     QVERIFY(texts.size() > 150);
+    QVERIFY(dialogs.size() > 15);
     QVERIFY(m_window->windowTitle().contains(QStringLiteral("⟦")));
     QVERIFY(m_window->windowTitle().contains(QStringLiteral("Duel")));
 }
