@@ -2,10 +2,286 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Tolvo is free software, made by its contributors.</source>
+        <translation>Tolvo ist freie Software, gemacht von seinen Mitwirkenden.</translation>
+    </message>
+    <message>
+        <source>Varnok is a trademark of its makers.</source>
+        <translation>Varnok ist eine Marke seiner Hersteller.</translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation>Mitwirkende:</translation>
+    </message>
+    <message>
+        <source>Programming: the Tolvo team</source>
+        <translation>Programmierung: das Tolvo-Team</translation>
+    </message>
+    <message>
+        <source>Visit Tolvo website</source>
+        <translation>Website von Tolvo besuchen</translation>
+    </message>
+    <message>
+        <source>Documentation: the Tolvo team, with thanks to</source>
+        <translation>Dokumentation: das Tolvo-Team, mit Dank an</translation>
+    </message>
+    <message>
+        <source>the Varnok team</source>
+        <translation>das Varnok-Team</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>Command Line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Pick LOG file</source>
+        <translation>LOG-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Clear INI</source>
+        <translation>INI leeren</translation>
+    </message>
+    <message>
+        <source>Clear READINI</source>
+        <translation>READINI leeren</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchExport</name>
+    <message>
+        <source>cannot make %1 executable</source>
+        <translation>kann %1 nicht ausführbar machen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>server address</source>
+        <translation>die Serveradresse</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>das Level</translation>
+    </message>
+    <message>
+        <source>teleporter</source>
+        <translation>den Teleporter</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>den Namen</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>das Passwort</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>das Team</translation>
+    </message>
+    <message>
+        <source>skin</source>
+        <translation>den Skin</translation>
+    </message>
+    <message>
+        <source>default player</source>
+        <translation>die Standard-Spielerklasse</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>die Spielregeln</translation>
+    </message>
+    <message>
+        <source>The game reads the URL only up to the first blank: it will see only the part of the password before the blank.</source>
+        <translation>Das Spiel liest die URL nur bis zum ersten Leerzeichen: Es sieht nur den Teil des Passworts vor dem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The game reads the URL only up to the first blank: it will see the %1 as &apos;%2&apos;.</source>
+        <translation>Das Spiel liest die URL nur bis zum ersten Leerzeichen: Es sieht %1 als „%2“.</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleMain</name>
     <message>
         <source>cannot start %1 (error %2)</source>
         <translation>%1 lässt sich nicht starten (Fehler %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ExecUnix</name>
+    <message>
+        <source>%1 was not found on PATH.</source>
+        <translation>%1 wurde im PATH nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>cannot change to %1: %2.</source>
+        <translation>kann nicht nach %1 wechseln: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2.</source>
+        <translation>%1 ließ sich nicht starten: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExecWin</name>
+    <message>
+        <source>--exec is not available on Windows; use --launch.</source>
+        <translation>--exec gibt es unter Windows nicht; nimm --launch.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: another program is still writing it (lock file %2)</source>
+        <translation>kann %1 nicht schreiben: Ein anderes Programm schreibt noch hinein (Sperrdatei %2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: another program is still writing it (it holds a lock on the file)</source>
+        <translation>kann %1 nicht schreiben: Ein anderes Programm schreibt noch hinein (es hält eine Sperre auf der Datei)</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s link in a folder that everyone may write, which is not followed</source>
+        <translation>es ist ein Link eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen; ihm wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file</source>
+        <translation>es ist ein zeichenorientiertes Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>es ist ein blockorientiertes Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>es ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file was replaced, but the change may not last a power cut (%1)</source>
+        <translation>die Datei wurde ersetzt, aber die Änderung übersteht einen Stromausfall vielleicht nicht (%1)</translation>
+    </message>
+    <message>
+        <source>the file was replaced by a link while it was being saved</source>
+        <translation>die Datei wurde beim Speichern durch einen Link ersetzt</translation>
+    </message>
+    <message>
+        <source>the file was replaced by another while it was being saved</source>
+        <translation>die Datei wurde beim Speichern durch eine andere ersetzt</translation>
+    </message>
+    <message>
+        <source>others may read the file and its mode cannot be narrowed (%1)</source>
+        <translation>andere dürfen die Datei lesen, und ihre Rechte lassen sich nicht einschränken (%1)</translation>
+    </message>
+    <message>
+        <source>another program is still writing it (it holds a lock on the file)</source>
+        <translation>ein anderes Programm schreibt noch hinein (es hält eine Sperre auf der Datei)</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>not a full path</source>
+        <translation>kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>kann den Ordner %1 nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>kann %1 nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot use %1: %2</source>
+        <translation>kann %1 nicht verwenden: %2</translation>
+    </message>
+    <message>
+        <source>a link or a file stands in the folder&apos;s place</source>
+        <translation>an Stelle des Ordners steht ein Link oder eine Datei</translation>
+    </message>
+    <message>
+        <source>cannot use %1: the folder belongs to another user</source>
+        <translation>kann %1 nicht verwenden: Der Ordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>a link stands at its name</source>
+        <translation>unter ihrem Namen steht ein Link</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user</source>
+        <translation>die Datei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links)</source>
+        <translation>sie hat weitere Namen (harte Links)</translation>
+    </message>
+    <message>
+        <source>cannot make %1 private: %2</source>
+        <translation>kann %1 nicht privat machen: %2</translation>
+    </message>
+    <message>
+        <source>the file would grow beyond the largest size that can be read back</source>
+        <translation>die Datei würde größer, als sich zurücklesen lässt</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>cannot create its folder</source>
+        <translation>kann ihren Ordner nicht anlegen</translation>
+    </message>
+    <message>
+        <source>a link has the name and cannot be removed</source>
+        <translation>ein Link trägt den Namen und lässt sich nicht entfernen</translation>
     </message>
 </context>
 <context>
@@ -32,6 +308,10 @@ Standardort wird verwendet: %3</translation>
         <source>The file chosen is not the game&apos;s %1. Choose Varnok.exe in the System folder of the game, or Cancel to keep %2.</source>
         <translation>Die gewählte Datei ist nicht %1 des Spiels. Wähle Varnok.exe im Ordner System des Spiels, oder „Abbrechen“, um %2 zu behalten.</translation>
     </message>
+    <message>
+        <source>Locate Varnok.exe</source>
+        <translation>Varnok.exe suchen</translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
@@ -42,6 +322,48 @@ Standardort wird verwendet: %3</translation>
     <message>
         <source>Save as .bat File</source>
         <translation>Als .bat-Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>IniAccess</name>
+    <message>
+        <source>no file name given</source>
+        <translation>kein Dateiname angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>refused: the %1 is not valid UTF-8, so it cannot be written into a UTF-16 file</source>
+        <translation>abgelehnt: %1 ist kein gültiges UTF-8 und lässt sich daher nicht in eine UTF-16-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>section name</source>
+        <translation>der Abschnittsname</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>der Schlüssel</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>der Wert</translation>
+    </message>
+    <message>
+        <source>refused: a section, key or value may not hold a line break or a NUL character</source>
+        <translation>abgelehnt: Ein Abschnitt, Schlüssel oder Wert darf keinen Zeilenumbruch und kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>refused: a section name may not hold &apos;]&apos;</source>
+        <translation>abgelehnt: Ein Abschnittsname darf kein „]“ enthalten</translation>
+    </message>
+    <message>
+        <source>refused: a key may not hold &apos;=&apos;</source>
+        <translation>abgelehnt: Ein Schlüssel darf kein „=“ enthalten</translation>
+    </message>
+    <message>
+        <source>refused: a key may not begin with &apos;[&apos; or &apos;;&apos;</source>
+        <translation>abgelehnt: Ein Schlüssel darf nicht mit „[“ oder „;“ beginnen</translation>
     </message>
 </context>
 <context>
@@ -57,6 +379,13 @@ Standardort wird verwendet: %3</translation>
     <message>
         <source>the keyring is locked</source>
         <translation>der Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message numerus="yes">
+        <source>the secret service did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>der Schlüsselbund hat nicht binnen %n Sekunde geantwortet</numerusform>
+            <numerusform>der Schlüsselbund hat nicht binnen %n Sekunden geantwortet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -81,6 +410,207 @@ Standardort wird verwendet: %3</translation>
         <source>Copied the command line; the copy holds the password in the clear.</source>
         <translation>Befehlszeile kopiert; die Kopie enthält das Passwort im Klartext.</translation>
     </message>
+    <message>
+        <source>
+
+The last lines of %1 (%2):
+%3</source>
+        <translation>
+
+Die letzten Zeilen von %1 (%2):
+%3</translation>
+    </message>
+    <message>
+        <source>Varnok could not be started.
+
+%1</source>
+        <translation>Varnok ließ sich nicht starten.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (run through wine)</source>
+        <translation>%1 (über wine gestartet)</translation>
+    </message>
+    <message>
+        <source>Varnok crashed: %1.</source>
+        <translation>Varnok ist abgestürzt: %1.</translation>
+    </message>
+    <message>
+        <source>Varnok ended with status %1: %2.</source>
+        <translation>Varnok wurde mit Status %1 beendet: %2.</translation>
+    </message>
+    <message>
+        <source>what the game and wine printed</source>
+        <translation>was das Spiel und wine ausgegeben haben</translation>
+    </message>
+    <message>
+        <source>what the game printed</source>
+        <translation>was das Spiel ausgegeben hat</translation>
+    </message>
+    <message>
+        <source>the game&apos;s log</source>
+        <translation>das Log des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchOptions</name>
+    <message>
+        <source>The internet address of the Varnok server.   If you don&apos;t include this part, the level is assumed to be local (not on the Internet).  For example, &apos;server.example.com&apos;. </source>
+        <translation>Die Internetadresse des Varnok-Servers. Ohne diesen Teil gilt das Level als lokal (nicht im Internet). Zum Beispiel „server.example.com“. </translation>
+    </message>
+    <message>
+        <source>The name of the level to enter.  The default is Index.vnk (similar to Index.html on web sites). </source>
+        <translation>Der Name des Levels, das betreten wird. Standard ist Index.vnk (wie Index.html bei Websites). </translation>
+    </message>
+    <message>
+        <source>The optional name of the teleporter to enter the level through.  If not specified, a playerstart is used.  Servers may ignore this, for example in deathmatch games, where the server spawns players at random playerstart locations.</source>
+        <translation>Optional der Name des Teleporters, durch den man das Level betritt. Ohne Angabe wird ein Playerstart verwendet. Server können das ignorieren, etwa im Deathmatch, wo der Server Spieler an zufälligen Playerstarts spawnen lässt.</translation>
+    </message>
+    <message>
+        <source>Specifies the name of the player who is entering. Defaults to &apos;player&apos;. </source>
+        <translation>Der Name des Spielers, der das Spiel betritt. Standard ist „player“. </translation>
+    </message>
+    <message>
+        <source>If the server is password protected, gives the player&apos;s password. </source>
+        <translation>Ist der Server passwortgeschützt, das Passwort des Spielers. </translation>
+    </message>
+    <message>
+        <source>Optional team of the player who is entering. Some servers may ignore this and automatically assign the player a team. </source>
+        <translation>Optional das Team des Spielers. Manche Server ignorieren das und teilen den Spieler selbst einem Team zu. </translation>
+    </message>
+    <message>
+        <source>Skin Package:</source>
+        <translation>Skin-Paket:</translation>
+    </message>
+    <message>
+        <source>A texture package which conyains skins, which has an int file to describe each skin.</source>
+        <translation>Ein Texturpaket mit Skins, zu dem eine .int-Datei gehört, die jeden Skin beschreibt.</translation>
+    </message>
+    <message>
+        <source>Specifies the skin of the player from the Skin Package.</source>
+        <translation>Der Skin des Spielers aus dem Skin-Paket.</translation>
+    </message>
+    <message>
+        <source>Specifies the default class for players who are entering the game, and who don&apos;t explicitly request a class. </source>
+        <translation>Die Standardklasse für Spieler, die das Spiel betreten und keine eigene Klasse verlangen. </translation>
+    </message>
+    <message>
+        <source>Specifies the class for the game rules, for example varnoki.singleplayergame or varnoki.deathmatchgame.  The game rules correspond to an VarnokScript class that expands the GameInfo class. </source>
+        <translation>Die Klasse der Spielregeln, zum Beispiel varnoki.singleplayergame oder varnoki.deathmatchgame. Die Spielregeln sind eine VarnokScript-Klasse, die die Klasse GameInfo erweitert. </translation>
+    </message>
+    <message>
+        <source>Listens for network connections from remote players. </source>
+        <translation>Nimmt Netzwerkverbindungen von entfernten Spielern an. </translation>
+    </message>
+    <message>
+        <source>When C++ is compiled with DO_SLOW_GUARD=1, generates an VarnokScript function profile using the timings in the most recently played level only. </source>
+        <translation>Erstellt, wenn der C++-Code mit DO_SLOW_GUARD=1 übersetzt ist, ein Profil der VarnokScript-Funktionen aus den Zeiten des zuletzt gespielten Levels. </translation>
+    </message>
+    <message>
+        <source>Disables sound. </source>
+        <translation>Schaltet den Ton ab. </translation>
+    </message>
+    <message>
+        <source>Disables DirectSound support.</source>
+        <translation>Schaltet DirectSound ab.</translation>
+    </message>
+    <message>
+        <source>Disables DirectDraw support.</source>
+        <translation>Schaltet DirectDraw ab.</translation>
+    </message>
+    <message>
+        <source>Disables 3d hardware support. </source>
+        <translation>Schaltet die 3D-Hardwarebeschleunigung ab. </translation>
+    </message>
+    <message>
+        <source>Runs with the log window initially visible. </source>
+        <translation>Startet mit sichtbarem Log-Fenster. </translation>
+    </message>
+    <message>
+        <source>Re-asks the &apos;First Run&apos; questions in Varnok. </source>
+        <translation>Stellt die Fragen des ersten Starts („First Run“) von Varnok erneut. </translation>
+    </message>
+    <message>
+        <source>Don&apos;t output to log window, useful for debugging when printing so many log messages that performance is slowed down by window updates. </source>
+        <translation>Keine Ausgabe ins Log-Fenster; nützlich beim Debuggen, wenn so viele Log-Meldungen anfallen, dass das Aktualisieren des Fensters bremst. </translation>
+    </message>
+    <message>
+        <source>Show objects of different classes whose names conflict. </source>
+        <translation>Zeigt Objekte verschiedener Klassen mit kollidierenden Namen. </translation>
+    </message>
+    <message>
+        <source>Disable AMD K6-3D support. </source>
+        <translation>Schaltet die AMD-K6-3D-Unterstützung ab. </translation>
+    </message>
+    <message>
+        <source>Disables MMX support. </source>
+        <translation>Schaltet die MMX-Unterstützung ab. </translation>
+    </message>
+    <message>
+        <source>Don&apos;t automatically replace textures, sounds, and music if they are not found. </source>
+        <translation>Fehlende Texturen, Sounds und Musik nicht automatisch ersetzen. </translation>
+    </message>
+    <message>
+        <source>Rebuilds all .u files from their source .uc files. </source>
+        <translation>Baut alle .u-Dateien aus ihren .uc-Quellen neu. </translation>
+    </message>
+    <message>
+        <source>Rebuilds all .u files from their source .uc files and generate a C++ header for each package. </source>
+        <translation>Baut alle .u-Dateien aus ihren .uc-Quellen neu und erzeugt für jedes Paket einen C++-Header. </translation>
+    </message>
+    <message>
+        <source>Runs Varnok for editing. </source>
+        <translation>Startet Varnok zum Bearbeiten (Editor). </translation>
+    </message>
+    <message>
+        <source>Runs as a dedicated server. </source>
+        <translation>Läuft als dedizierter Server. </translation>
+    </message>
+    <message>
+        <source>Run silently, with no log window, and no display of error messages. Critical errors just cause the engine to exit silently. </source>
+        <translation>Läuft still, ohne Log-Fenster und ohne Fehlermeldungen. Bei kritischen Fehlern beendet sich die Engine einfach wortlos. </translation>
+    </message>
+    <message>
+        <source>Treat all script warnings as critical errors; useful for tracking down the call stack when debugging scripts.</source>
+        <translation>Behandelt alle Skriptwarnungen als kritische Fehler; nützlich, um beim Debuggen von Skripten den Aufrufstapel aufzuspüren.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t treat VarnokScript/C++ binding errors as critical, for rebuilding scripts and avoiding the chicken-and-egg binding problem. </source>
+        <translation>Bindungsfehler zwischen VarnokScript und C++ nicht als kritisch behandeln; zum Neubauen von Skripten, ohne das Henne-Ei-Problem der Bindung. </translation>
+    </message>
+    <message>
+        <source>Causes script compiler to log dependency information when recompiling scripts. </source>
+        <translation>Lässt den Skriptcompiler beim Neuübersetzen Abhängigkeiten ins Log schreiben. </translation>
+    </message>
+    <message>
+        <source>Disables garbage collection. </source>
+        <translation>Schaltet die Garbage Collection ab. </translation>
+    </message>
+    <message>
+        <source>Enable all players administrative access to the server. </source>
+        <translation>Gibt allen Spielern Admin-Zugriff auf den Server. </translation>
+    </message>
+    <message>
+        <source>Uses the specified log file instead of Varnok.log. Useful when running multiple copies on the same machine. </source>
+        <translation>Schreibt in die angegebene Log-Datei statt in Varnok.log. Nützlich, wenn mehrere Kopien auf demselben Rechner laufen. </translation>
+    </message>
+    <message>
+        <source>Sets the .ini file to use for configuration, normally Varnok.ini. </source>
+        <translation>Die .ini-Datei für die Konfiguration, normalerweise Varnok.ini. </translation>
+    </message>
+    <message>
+        <source>Sets the .ini file for reading only (not for writing); overrides the INI= option. </source>
+        <translation>Eine .ini-Datei nur zum Lesen (nicht zum Schreiben); hat Vorrang vor der Option INI=. </translation>
+    </message>
+    <message>
+        <source>Sets the UDP port number for the Internet server. </source>
+        <translation>Die UDP-Portnummer des Internet-Servers. </translation>
+    </message>
+    <message>
+        <source>Sets the &apos;home&apos; ip address (in numerical format) for Varnok of a machine with multiple network cards. </source>
+        <translation>Die „Heim“-IP-Adresse (in Ziffern) für Varnok auf einem Rechner mit mehreren Netzwerkkarten. </translation>
+    </message>
 </context>
 <context>
     <name>LaunchPlan</name>
@@ -99,6 +629,206 @@ Standardort wird verwendet: %3</translation>
     <message>
         <source>Change it under Options, Runner.</source>
         <translation>Ändere es unter Optionen, Laufzeitumgebung.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. %2</source>
+        <translation>%1 existiert nicht. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a program.</source>
+        <translation>%1 ist ein Ordner, kein Programm.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it cannot be a program.</source>
+        <translation>%1 ist keine gewöhnliche Datei und kann daher kein Programm sein.</translation>
+    </message>
+    <message>
+        <source>The wrapper command %1 was not found or cannot be run. Install it, or change the wrapper. %2</source>
+        <translation>Der Wrapper-Befehl %1 wurde nicht gefunden oder lässt sich nicht ausführen. Installiere ihn oder ändere den Wrapper. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a Windows program, and %2, set as the wine command, cannot be run. %3</source>
+        <translation>%1 ist ein Windows-Programm, und %2, als wine-Befehl eingestellt, lässt sich nicht ausführen. %3</translation>
+    </message>
+    <message>
+        <source>%1 is a Windows program, and %2 was not found on PATH. Install wine to run it.</source>
+        <translation>%1 ist ein Windows-Programm, und %2 wurde im PATH nicht gefunden. Installiere wine, um es zu starten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: permission denied. Check the file&apos;s permissions.</source>
+        <translation>%1 lässt sich nicht lesen: Zugriff verweigert. Prüfe die Rechte der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Windows program nor marked executable. If it is a native version of the game, mark it executable (chmod +x).</source>
+        <translation>%1 ist weder ein Windows-Programm noch als ausführbar markiert. Ist es eine native Version des Spiels, markiere es als ausführbar (chmod +x).</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>%1 could not be started: %2.</source>
+        <translation>%1 ließ sich nicht starten: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Player Options</source>
+        <translation>Spieleroptionen</translation>
+    </message>
+    <message>
+        <source>Server Options</source>
+        <translation>Serveroptionen</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Command Line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Opened INI File</source>
+        <translation>Geöffnete INI-Datei</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>URL/IP Address</source>
+        <translation>URL/IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Click &lt;- button to send URL/IP Address to the CommandLine.</source>
+        <translation>Mit der Schaltfläche &lt;- kommt die URL/IP-Adresse in die Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>&amp;Command Line</source>
+        <translation>&amp;Befehlszeile</translation>
+    </message>
+    <message>
+        <source>&amp;Game Settings</source>
+        <translation>&amp;Spieleinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;BotInfo</source>
+        <translation>Bo&amp;tInfo</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vorites</source>
+        <translation>&amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>&amp;DMMaps</source>
+        <translation>DM-&amp;Karten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Batch</source>
+        <translation>Als &amp;Batch speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Command Line</source>
+        <translation>Befehlszeile &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open INI</source>
+        <translation>INI ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save INI</source>
+        <translation>INI &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;INI</source>
+        <translation>Als &amp;INI speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Launch &amp;Varnok</source>
+        <translation>&amp;Varnok starten</translation>
+    </message>
+    <message>
+        <source>Close on &amp;Launch</source>
+        <translation>Beim Start &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Runner…</source>
+        <translation>&amp;Laufzeitumgebung …</translation>
+    </message>
+    <message>
+        <source>&amp;Change VarnokPath</source>
+        <translation>VarnokPath ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 - Profile: %2</source>
+        <translation>%1 – Profil: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionPickers</name>
+    <message>
+        <source>Choose level…</source>
+        <translation>Level wählen …</translation>
+    </message>
+    <message>
+        <source>Choose skin package…</source>
+        <translation>Skin-Paket wählen …</translation>
+    </message>
+    <message>
+        <source>Choose INI file…</source>
+        <translation>INI-Datei wählen …</translation>
+    </message>
+    <message>
+        <source>Choose READINI file…</source>
+        <translation>READINI-Datei wählen …</translation>
+    </message>
+    <message>
+        <source>Select LOG file</source>
+        <translation>LOG-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select INI file</source>
+        <translation>INI-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select Level</source>
+        <translation>Level wählen</translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s Maps folder %2, so the game cannot start it as a level.</source>
+        <translation>%1 liegt nicht im Maps-Ordner %2 des Spiels, deshalb kann das Spiel es nicht als Level starten.</translation>
+    </message>
+    <message>
+        <source>Select Skin Package</source>
+        <translation>Skin-Paket wählen</translation>
     </message>
 </context>
 <context>
@@ -366,6 +1096,45 @@ Sie startet das Profil weiter unter dem alten Namen: %2</translation>
     </message>
 </context>
 <context>
+    <name>Profiles</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Ein Profil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A profile name may not hold a line break.</source>
+        <translation>Ein Profilname darf keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>A profile name may not hold &apos;]&apos;.</source>
+        <translation>Ein Profilname darf kein „]“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A profile name may not hold control characters (tabs, escapes).</source>
+        <translation>Ein Profilname darf keine Steuerzeichen (Tabs, Escapes) enthalten.</translation>
+    </message>
+    <message>
+        <source>A profile name must be valid text (UTF-8); it holds bytes that are not.</source>
+        <translation>Ein Profilname muss gültiger Text (UTF-8) sein; er enthält Bytes, die es nicht sind.</translation>
+    </message>
+    <message>
+        <source>A profile name may not be written in quotes.</source>
+        <translation>Ein Profilname darf nicht in Anführungszeichen stehen.</translation>
+    </message>
+    <message>
+        <source>A profile named &apos;%1&apos; exists already.</source>
+        <translation>Ein Profil namens „%1“ gibt es schon.</translation>
+    </message>
+    <message>
+        <source>unknown profile &apos;%1&apos;; there are no profiles</source>
+        <translation>unbekanntes Profil „%1“; es gibt keine Profile</translation>
+    </message>
+    <message>
+        <source>unknown profile &apos;%1&apos;; known profiles: %2</source>
+        <translation>unbekanntes Profil „%1“; vorhandene Profile: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProgramOptions</name>
     <message>
         <source>Try &apos;tolvo --help&apos;.</source>
@@ -518,10 +1287,188 @@ Ohne Optionen öffnet sich das Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>Runner</name>
+    <message>
+        <source>&apos;%1&apos; is a relative path: give a full path (or ~/...), or a bare name found in PATH</source>
+        <translation>»%1« ist ein relativer Pfad: Gib einen vollständigen Pfad (oder ~/...) an oder einen bloßen Namen aus dem PATH</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE (a value with blanks goes in double quotes)</source>
+        <translation>»%1« ist nicht KEY=VALUE (ein Wert mit Leerzeichen gehört in doppelte Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a variable name (letters, digits and _, not starting with a digit)</source>
+        <translation>»%1« ist kein Variablenname (Buchstaben, Ziffern und _, nicht mit einer Ziffer am Anfang)</translation>
+    </message>
+    <message>
+        <source>the double quote in the value of %1 is not closed</source>
+        <translation>das doppelte Anführungszeichen im Wert von %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a single quote is not closed</source>
+        <translation>ein einfaches Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>ein doppeltes Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>The wrapper command cannot be read: %1.</source>
+        <translation>Der Wrapper-Befehl lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>The launch environment cannot be read: %1.</source>
+        <translation>Die Startumgebung lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>The wine command cannot be used: %1.</source>
+        <translation>Der wine-Befehl ist nicht verwendbar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerDialog</name>
+    <message>
+        <source>Runner</source>
+        <translation>Laufzeitumgebung</translation>
+    </message>
+    <message>
+        <source>&amp;Wine command:</source>
+        <translation>&amp;wine-Befehl:</translation>
+    </message>
+    <message>
+        <source>The program that runs a Windows executable: wine from PATH, or the path of another build.</source>
+        <translation>Das Programm, das eine Windows-Datei ausführt: wine aus dem PATH oder der Pfad eines anderen Builds.</translation>
+    </message>
+    <message>
+        <source>Wine &amp;prefix:</source>
+        <translation>wine-&amp;Präfix:</translation>
+    </message>
+    <message>
+        <source>Empty: the prefix that holds the game, else wine&apos;s default.</source>
+        <translation>Leer: das Präfix, in dem das Spiel liegt, sonst das Standardpräfix von wine.</translation>
+    </message>
+    <message>
+        <source>the prefix that holds the game</source>
+        <translation>das Präfix, in dem das Spiel liegt</translation>
+    </message>
+    <message>
+        <source>&amp;Environment:</source>
+        <translation>&amp;Umgebung:</translation>
+    </message>
+    <message>
+        <source>Variables for the game: KEY=VALUE separated by blanks; a value with blanks in double quotes.</source>
+        <translation>Variablen für das Spiel: KEY=VALUE, durch Leerzeichen getrennt; ein Wert mit Leerzeichen in doppelten Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>Wr&amp;apper:</source>
+        <translation>Wr&amp;apper:</translation>
+    </message>
+    <message>
+        <source>A command put before everything, split into words as a shell would.</source>
+        <translation>Ein Befehl, der allem vorangestellt wird, in Wörter zerlegt wie in einer Shell.</translation>
+    </message>
+    <message>
+        <source>&amp;Command that Launch runs:</source>
+        <translation>&amp;Befehl, den der Start ausführt:</translation>
+    </message>
+    <message>
+        <source>The runner settings were not stored.
+
+%1</source>
+        <translation>Die Einstellungen der Laufzeitumgebung wurden nicht gespeichert.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCommands</name>
     <message>
         <source>Saved the game settings to %1.</source>
         <translation>Spieleinstellungen unter %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game settings have been changed. Save them to a file?</source>
+        <translation>Die Spieleinstellungen wurden geändert. In eine Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The game settings have been changed since %1 was opened or saved. Save the changes?</source>
+        <translation>Die Spieleinstellungen wurden geändert, seit %1 geöffnet oder gespeichert wurde. Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open INI File</source>
+        <translation>INI-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be opened: %2. Nothing was changed.</source>
+        <translation>Die Einstellungsdatei %1 ließ sich nicht öffnen: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Save INI File</source>
+        <translation>INI-Datei speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+
+Replacing it makes it a copy of the game&apos;s settings file with the values of this window. Its previous content is kept as %2.</source>
+        <translation>%1 existiert bereits.
+
+Beim Ersetzen wird sie eine Kopie der Einstellungsdatei des Spiels mit den Werten dieses Fensters. Ihr bisheriger Inhalt bleibt als %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings files are written in %1, which cannot hold these characters:
+
+%2
+
+Save with &quot;?&quot; in their place?</source>
+        <translation>Die Einstellungsdateien des Spiels werden in %1 geschrieben, das diese Zeichen nicht kennt:
+
+%2
+
+Mit „?“ an ihrer Stelle speichern?</translation>
+    </message>
+    <message>
+        <source>Save with &amp;?</source>
+        <translation>Mit &amp;? speichern</translation>
+    </message>
+    <message>
+        <source>The previous content of %1 could not be kept as %2: %3. Nothing was saved.</source>
+        <translation>Der bisherige Inhalt von %1 ließ sich nicht als %2 sichern: %3. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. The file was left as it was.</source>
+        <translation>Die Einstellungen ließen sich nicht in %1 speichern: %2. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>It is not based on a copy of the game&apos;s own settings file, since %1; the settings were written into it as it was.</source>
+        <translation>Sie beruht nicht auf einer Kopie der Einstellungsdatei des Spiels, weil %1; die Einstellungen wurden in die Datei geschrieben, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is too large to be written; its key was left out.</source>
+        <translation>Der Wert von %1 ist zu groß zum Schreiben; sein Schlüssel wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The settings were saved to %1, but not completely.
+
+%2</source>
+        <translation>Die Einstellungen wurden in %1 gespeichert, aber nicht vollständig.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -532,10 +1479,80 @@ Ohne Optionen öffnet sich das Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsTabs</name>
+    <message>
+        <source>Choose map…</source>
+        <translation>Karte wählen …</translation>
+    </message>
+    <message>
+        <source>Select Skin Package</source>
+        <translation>Skin-Paket wählen</translation>
+    </message>
+    <message>
+        <source>Select DMMap</source>
+        <translation>DM-Karte wählen</translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s Maps folder %2, so the game cannot load it.</source>
+        <translation>%1 liegt nicht im Maps-Ordner %2 des Spiels, deshalb kann das Spiel es nicht laden.</translation>
+    </message>
+    <message>
+        <source>%1 slider</source>
+        <translation>Schieberegler %1</translation>
+    </message>
+    <message>
+        <source>Bot %1 name</source>
+        <translation>Bot %1 Name</translation>
+    </message>
+    <message>
+        <source>Bot %1 team</source>
+        <translation>Bot %1 Team</translation>
+    </message>
+    <message>
+        <source>Bot %1 skill</source>
+        <translation>Bot %1 Können</translation>
+    </message>
+    <message>
+        <source>Bot %1 skill slider</source>
+        <translation>Bot %1 Können-Regler</translation>
+    </message>
+    <message>
+        <source>Bot %1 skin</source>
+        <translation>Bot %1 Skin</translation>
+    </message>
+    <message>
+        <source>Bot %1 skin package</source>
+        <translation>Bot %1 Skin-Paket</translation>
+    </message>
+    <message>
+        <source>Favorite %1 alias</source>
+        <translation>Favorit %1 Alias</translation>
+    </message>
+    <message>
+        <source>Favorite %1 address</source>
+        <translation>Favorit %1 Adresse</translation>
+    </message>
+    <message>
+        <source>Send favorite %1 to the command line</source>
+        <translation>Favorit %1 in die Befehlszeile übernehmen</translation>
+    </message>
+    <message>
+        <source>Opened INI File</source>
+        <translation>Geöffnete INI-Datei</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TextCodec</name>
+    <message>
+        <source>the system&apos;s ANSI code page</source>
+        <translation>die ANSI-Codepage des Systems</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppInfo.h"
 
+#include <QCoreApplication>
+
 QString AppInfo::title()
 {
     return QStringLiteral(TOLVO_TITLE);
@@ -28,7 +30,7 @@ QString AppInfo::versionText()
 
 QString AppInfo::versionLine()
 {
-    return QStringLiteral("Version ") + versionText();
+    return QCoreApplication::translate("AppInfo", "Version %1").arg(versionText());
 }
 
 QString AppInfo::applicationId()

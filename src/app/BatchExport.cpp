@@ -60,7 +60,7 @@ std::optional<QString> writeLauncherFile(const QString& path, const LaunchPlan& 
         constexpr QFileDevice::Permissions kOthers =
             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         if (!QFile::setPermissions(path, holdsSecret ? kOwner : kOwner | kOthers))
-            return QStringLiteral("cannot make %1 executable").arg(path);
+            return QCoreApplication::translate("BatchExport", "cannot make %1 executable").arg(path);
     }
     return std::nullopt;
 }

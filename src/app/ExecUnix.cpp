@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Exec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -21,7 +22,7 @@ QString execPlan(const LaunchPlan& plan)
     // Resolved before the change of folder, which would change what a relative path names.
     const QString program = findProgram(plan, first);
     if (program.isEmpty())
-        return QStringLiteral("%1 was not found on PATH.").arg(first);
+        return QCoreApplication::translate("ExecUnix", "%1 was not found on PATH.").arg(first);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [key, value] : plan.environment)
@@ -45,7 +46,7 @@ QString execPlan(const LaunchPlan& plan)
     envp.push_back(nullptr);
 
     if (!plan.workingDirectory.isEmpty() && ::chdir(QFile::encodeName(plan.workingDirectory).constData()) != 0)
-        return QStringLiteral("cannot change to %1: %2.")
+        return QCoreApplication::translate("ExecUnix", "cannot change to %1: %2.")
             .arg(plan.workingDirectory, QString::fromLocal8Bit(std::strerror(errno)));
 
     std::fflush(stdout);
@@ -56,7 +57,8 @@ QString execPlan(const LaunchPlan& plan)
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     std::signal(SIGPIPE, SIG_DFL);
     ::execve(path.constData(), argv.data(), envp.data());
-    return QStringLiteral("%1 could not be started: %2.").arg(program, QString::fromLocal8Bit(std::strerror(errno)));
+    return QCoreApplication::translate("ExecUnix", "%1 could not be started: %2.")
+        .arg(program, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 // Here a program gets a list of words, never a command line.

@@ -109,34 +109,40 @@ std::optional<QString> launchProblem(const LaunchPlan& plan, Remedies remedies)
         return runnerProblemText(plan, remedies);
     const QFileInfo info(plan.game);
     if (!info.exists())
-        return QStringLiteral("%1 does not exist. %2")
+        return QCoreApplication::translate("LaunchPlan", "%1 does not exist. %2")
             .arg(shown(plan.game), settingRemedy(QString::fromLatin1(kVarnokPathKey), remedies));
     if (info.isDir())
-        return QStringLiteral("%1 is a folder, not a program.").arg(shown(plan.game));
+        return QCoreApplication::translate("LaunchPlan", "%1 is a folder, not a program.").arg(shown(plan.game));
     if (!info.isFile())
-        return QStringLiteral("%1 is not a regular file, so it cannot be a program.").arg(shown(plan.game));
+        return QCoreApplication::translate("LaunchPlan", "%1 is not a regular file, so it cannot be a program.")
+            .arg(shown(plan.game));
     if (plan.host == Host::Windows)
         return std::nullopt;
     if (!plan.wrapper.isEmpty() && findProgram(plan, plan.wrapper.constFirst()).isEmpty())
-        return QStringLiteral("The wrapper command %1 was not found or cannot be run. Install it, or change the "
-                              "wrapper. %2")
+        return QCoreApplication::translate(
+                   "LaunchPlan", "The wrapper command %1 was not found or cannot be run. Install it, or change the "
+                                 "wrapper. %2")
             .arg(plan.wrapper.constFirst(), settingRemedy(QString::fromLatin1(kLaunchWrapperKey), remedies));
     if (plan.throughWine) {
         if (findProgram(plan, plan.program).isEmpty()) {
             if (plan.program.contains(u'/'))
-                return QStringLiteral("%1 is a Windows program, and %2, set as the wine command, cannot be run. %3")
+                return QCoreApplication::translate(
+                           "LaunchPlan", "%1 is a Windows program, and %2, set as the wine command, cannot be run. %3")
                     .arg(shown(plan.game), plan.program, settingRemedy(QString::fromLatin1(kWineCommandKey), remedies));
-            return QStringLiteral("%1 is a Windows program, and %2 was not found on PATH. Install wine to run it.")
+            return QCoreApplication::translate(
+                       "LaunchPlan", "%1 is a Windows program, and %2 was not found on PATH. Install wine to run it.")
                 .arg(shown(plan.game), plan.program);
         }
         return std::nullopt;
     }
     if (!info.isExecutable()) {
         if (!info.isReadable())
-            return QStringLiteral("%1 cannot be read: permission denied. Check the file's permissions.")
+            return QCoreApplication::translate("LaunchPlan",
+                                               "%1 cannot be read: permission denied. Check the file's permissions.")
                 .arg(shown(plan.game));
-        return QStringLiteral("%1 is neither a Windows program nor marked executable. If it is a native version of "
-                              "the game, mark it executable (chmod +x).")
+        return QCoreApplication::translate(
+                   "LaunchPlan", "%1 is neither a Windows program nor marked executable. If it is a native version of "
+                                 "the game, mark it executable (chmod +x).")
             .arg(shown(plan.game));
     }
     return std::nullopt;

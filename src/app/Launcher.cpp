@@ -4,6 +4,7 @@
 #include "app/Exec.h"
 #include "app/LaunchLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QObject>
 #include <QProcess>
@@ -39,7 +40,7 @@ void prepare(QProcess& process, const LaunchPlan& plan, const QString& log)
 
 QString cannotStart(const QProcess& process)
 {
-    return QStringLiteral("%1 could not be started: %2.")
+    return QCoreApplication::translate("Launcher", "%1 could not be started: %2.")
         .arg(QDir::toNativeSeparators(process.program()), process.errorString());
 }
 

@@ -5,6 +5,7 @@
 #include "options/PendingPreferenceWrites.h"
 #include "options/PreferenceStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -67,7 +68,8 @@ QString relativeProgramProblem(const QString& program)
 {
     if (!program.contains(u'/') || program.startsWith(u'/') || program.startsWith(QStringLiteral("~/")))
         return {};
-    return QStringLiteral("'%1' is a relative path: give a full path (or ~/...), or a bare name found in PATH")
+    return QCoreApplication::translate(
+               "Runner", "'%1' is a relative path: give a full path (or ~/...), or a bare name found in PATH")
         .arg(program);
 }
 
@@ -128,10 +130,13 @@ std::optional<QList<EnvironmentVariable>> parseEnvironment(const QString& text, 
         const QString key = text.sliced(start, i - start);
         if (i == n || text.at(i) != u'=')
             return refuse<QList<EnvironmentVariable>>(
-                error, QStringLiteral("'%1' is not KEY=VALUE (a value with blanks goes in double quotes)").arg(key));
+                error, QCoreApplication::translate("Runner",
+                                                   "'%1' is not KEY=VALUE (a value with blanks goes in double quotes)")
+                           .arg(key));
         if (!isVariableName(key))
             return refuse<QList<EnvironmentVariable>>(
-                error, QStringLiteral("'%1' is not a variable name (letters, digits and _, not starting with a digit)")
+                error, QCoreApplication::translate(
+                           "Runner", "'%1' is not a variable name (letters, digits and _, not starting with a digit)")
                            .arg(key));
         ++i; // '='
         QString value;
@@ -144,7 +149,8 @@ std::optional<QList<EnvironmentVariable>> parseEnvironment(const QString& text, 
             const std::optional<QString> quoted = doubleQuoted(text, i, u"\"\\");
             if (!quoted)
                 return refuse<QList<EnvironmentVariable>>(
-                    error, QStringLiteral("the double quote in the value of %1 is not closed").arg(key));
+                    error, QCoreApplication::translate("Runner", "the double quote in the value of %1 is not closed")
+                               .arg(key));
             value += *quoted;
         }
         variables.append({key, value});
@@ -173,13 +179,15 @@ std::optional<QStringList> splitCommandWords(const QString& text, QString* error
         } else if (c == u'\'') {
             const qsizetype close = text.indexOf(u'\'', i);
             if (close < 0)
-                return refuse<QStringList>(error, QStringLiteral("a single quote is not closed"));
+                return refuse<QStringList>(error,
+                                           QCoreApplication::translate("Runner", "a single quote is not closed"));
             word += text.sliced(i, close - i);
             i = close + 1;
         } else if (c == u'"') {
             const std::optional<QString> quoted = doubleQuoted(text, i, u"\"\\$`");
             if (!quoted)
-                return refuse<QStringList>(error, QStringLiteral("a double quote is not closed"));
+                return refuse<QStringList>(error,
+                                           QCoreApplication::translate("Runner", "a double quote is not closed"));
             word += *quoted;
         } else {
             word += c;
@@ -226,18 +234,20 @@ void applyRunner(LaunchPlan& plan, const RunnerSettings& runner)
     QString error;
     const std::optional<QStringList> wrapper = wrapperWords(runner.wrapper, &error);
     if (!wrapper) {
-        plan.runnerProblem = QStringLiteral("The wrapper command cannot be read: %1.").arg(error);
+        plan.runnerProblem =
+            QCoreApplication::translate("Runner", "The wrapper command cannot be read: %1.").arg(error);
         plan.runnerProblemKey = QString::fromLatin1(kLaunchWrapperKey);
         return;
     }
     const std::optional<QList<EnvironmentVariable>> variables = parseEnvironment(runner.environment, &error);
     if (!variables) {
-        plan.runnerProblem = QStringLiteral("The launch environment cannot be read: %1.").arg(error);
+        plan.runnerProblem =
+            QCoreApplication::translate("Runner", "The launch environment cannot be read: %1.").arg(error);
         plan.runnerProblemKey = QString::fromLatin1(kLaunchEnvironmentKey);
         return;
     }
     if (const QString why = relativeProgramProblem(runner.wineCommand.trimmed()); plan.throughWine && !why.isEmpty()) {
-        plan.runnerProblem = QStringLiteral("The wine command cannot be used: %1.").arg(why);
+        plan.runnerProblem = QCoreApplication::translate("Runner", "The wine command cannot be used: %1.").arg(why);
         plan.runnerProblemKey = QString::fromLatin1(kWineCommandKey);
         return;
     }

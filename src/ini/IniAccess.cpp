@@ -4,6 +4,7 @@
 #include "host/Host.h"
 #include "ini/files/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ IniResult WriteIniValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
 {
     const QString path = resolveIniPath(file);
     if (path.isEmpty())
-        return IniResult::failed(QStringLiteral("no file name given"));
+        return IniResult::failed(QCoreApplication::translate("IniAccess", "no file name given"));
     if (QString why = IniFile::refusalReason(section, key, value); !why.isEmpty())
         return IniResult::refused(std::move(why));
     prepareFolder(path);
@@ -129,7 +130,7 @@ IniResult IniBatch::write(QByteArrayView section, QByteArrayView key, QByteArray
     if (m_loadFailed)
         return IniResult::failed(m_loadError);
     if (m_path.isEmpty())
-        return IniResult::failed(QStringLiteral("no file name given"));
+        return IniResult::failed(QCoreApplication::translate("IniAccess", "no file name given"));
     const IniResult result = m_file.setValue(section, key, value);
     if (result.ok() && !m_replaced)
         m_writes.append({section.toByteArray(), key.toByteArray(), value.toByteArray(), false});
@@ -143,7 +144,7 @@ IniResult IniBatch::removeSection(QByteArrayView section)
     if (m_loadFailed)
         return IniResult::failed(m_loadError);
     if (m_path.isEmpty())
-        return IniResult::failed(QStringLiteral("no file name given"));
+        return IniResult::failed(QCoreApplication::translate("IniAccess", "no file name given"));
     const IniResult result = m_file.removeSection(section);
     if (result.ok() && !m_replaced)
         m_writes.append({section.toByteArray(), {}, {}, true});

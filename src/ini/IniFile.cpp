@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini/IniFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -677,11 +678,12 @@ IniResult IniFile::setValue(QByteArrayView section, QByteArrayView key, QByteArr
         const std::optional<QString> k = decode8Exact(key, d->form);
         const std::optional<QString> v = decode8Exact(value, d->form);
         if (!s || !k || !v) {
-            return IniResult::refused(QStringLiteral("refused: the %1 is not valid UTF-8, so it cannot be written into "
+            return IniResult::refused(QCoreApplication::translate(
+                                          "IniFile", "refused: the %1 is not valid UTF-8, so it cannot be written into "
                                                      "a UTF-16 file")
-                                          .arg(!s   ? QStringLiteral("section name")
-                                               : !k ? QStringLiteral("key")
-                                                    : QStringLiteral("value")));
+                                          .arg(!s   ? QCoreApplication::translate("IniFile", "section name")
+                                               : !k ? QCoreApplication::translate("IniFile", "key")
+                                                    : QCoreApplication::translate("IniFile", "value")));
         }
         auto& wide = std::get<Doc<char16_t>>(d->doc);
         changed = wide.setValue(units(*s), units(*k), units(*v));
@@ -761,15 +763,16 @@ QString IniFile::refusalReason(QByteArrayView section, QByteArrayView key, QByte
 {
     auto hasBreak = [](QByteArrayView v) { return v.contains('\r') || v.contains('\n') || v.contains('\0'); };
     if (hasBreak(section) || hasBreak(key) || hasBreak(value))
-        return QStringLiteral("refused: a section, key or value may not hold a line break or a NUL character");
+        return QCoreApplication::translate(
+            "IniFile", "refused: a section, key or value may not hold a line break or a NUL character");
     if (section.contains(']'))
-        return QStringLiteral("refused: a section name may not hold ']'");
+        return QCoreApplication::translate("IniFile", "refused: a section name may not hold ']'");
     // A key that the reader would take for something else would write a line that reads back as another key, a
     // section header or a comment.
     const std::string_view k = trimBlanks(asView(key));
     if (key.contains('='))
-        return QStringLiteral("refused: a key may not hold '='");
+        return QCoreApplication::translate("IniFile", "refused: a key may not hold '='");
     if (!k.empty() && (k.front() == '[' || k.front() == ';'))
-        return QStringLiteral("refused: a key may not begin with '[' or ';'");
+        return QCoreApplication::translate("IniFile", "refused: a key may not begin with '[' or ';'");
     return {};
 }

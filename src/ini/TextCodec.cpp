@@ -3,6 +3,7 @@
 
 #include "host/Host.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -64,8 +65,9 @@ EightBit gameCodePage()
 
 QString gameCodePageName()
 {
-    return gameCodePage() == EightBit::Windows1252 ? QStringLiteral("Windows-1252")
-                                                   : QStringLiteral("the system's ANSI code page");
+    return gameCodePage() == EightBit::Windows1252
+               ? QStringLiteral("Windows-1252")
+               : QCoreApplication::translate("TextCodec", "the system's ANSI code page");
 }
 
 QString fromGameBytes(QByteArrayView bytes)

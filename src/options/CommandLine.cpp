@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -38,15 +40,15 @@ QString urlBlankWarning(const LaunchOptions& options, QString* named)
         const char* control;
         const char* name;
         bool localOnly;
-    } fields[] = {{"server_site_name_com", "server address", false},
-                  {"levelname", "level", false},
-                  {"teleportername", "teleporter", false},
-                  {"playername", "name", false},
-                  {"password", "password", false},
-                  {"team", "team", false},
-                  {"skin", "skin", false},
-                  {"defaultplayer", "default player", true},
-                  {"game", "game", true}};
+    } fields[] = {{"server_site_name_com", QT_TRANSLATE_NOOP("CommandLine", "server address"), false},
+                  {"levelname", QT_TRANSLATE_NOOP("CommandLine", "level"), false},
+                  {"teleportername", QT_TRANSLATE_NOOP("CommandLine", "teleporter"), false},
+                  {"playername", QT_TRANSLATE_NOOP("CommandLine", "name"), false},
+                  {"password", QT_TRANSLATE_NOOP("CommandLine", "password"), false},
+                  {"team", QT_TRANSLATE_NOOP("CommandLine", "team"), false},
+                  {"skin", QT_TRANSLATE_NOOP("CommandLine", "skin"), false},
+                  {"defaultplayer", QT_TRANSLATE_NOOP("CommandLine", "default player"), true},
+                  {"game", QT_TRANSLATE_NOOP("CommandLine", "game"), true}};
     for (const auto& field : fields) {
         if (field.localOnly && !local)
             continue;
@@ -56,11 +58,14 @@ QString urlBlankWarning(const LaunchOptions& options, QString* named)
             continue;
         if (named)
             *named = QString::fromLatin1(field.control);
-        const QString start = QStringLiteral("The game reads the URL only up to the first blank: ");
         if (qstrcmp(field.control, "password") == 0)
-            return start + QStringLiteral("it will see only the part of the password before the blank.");
-        return start +
-               QStringLiteral("it will see the %1 as '%2'.").arg(QLatin1StringView(field.name), value.left(blank));
+            return QCoreApplication::translate("CommandLine",
+                                               "The game reads the URL only up to the first blank: it "
+                                               "will see only the part of the password before the blank.");
+        return QCoreApplication::translate("CommandLine",
+                                           "The game reads the URL only up to the first blank: it will see the %1 as "
+                                           "'%2'.")
+            .arg(QCoreApplication::translate("CommandLine", field.name), value.left(blank));
     }
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/LaunchOptions.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace {
@@ -11,78 +13,78 @@ using enum OptionFrame;
 // clang-format off
 constexpr std::array<LaunchField, 38> kFields = {{
     {"server_site_name_com", Text, Url, "server.site.name.com:", "server_site_name_com", "Command1",
-     "The internet address of the Varnok server.   If you don't include this part, the level is assumed to be local "
-     "(not on the Internet).  For example, 'server.example.com'. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "The internet address of the Varnok server.   If you don't include this part, the level is assumed to be local "
+     "(not on the Internet).  For example, 'server.example.com'. ")},
     {"levelname", Text, Url, "levelname:", "levelname", "Command2",
-     "The name of the level to enter.  The default is Index.vnk (similar to Index.html on web sites). "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "The name of the level to enter.  The default is Index.vnk (similar to Index.html on web sites). ")},
     {"teleportername", Text, Url, "#teleportername:", "teleportername", "Command3",
-     "The optional name of the teleporter to enter the level through.  If not specified, a playerstart is used.  "
+     QT_TRANSLATE_NOOP("LaunchOptions", "The optional name of the teleporter to enter the level through.  If not specified, a playerstart is used.  "
      "Servers may ignore this, for example in deathmatch games, where the server spawns players at random "
-     "playerstart locations."},
+     "playerstart locations.")},
     {"playername", Text, Player, "?name:", "name", "Command4",
-     "Specifies the name of the player who is entering. Defaults to 'player'. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Specifies the name of the player who is entering. Defaults to 'player'. ")},
     {"password", Text, Player, "?password:", "password", "Command5",
-     "If the server is password protected, gives the player's password. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "If the server is password protected, gives the player's password. ")},
     {"team", Text, Player, "?team:", "team", "Command6",
-     "Optional team of the player who is entering. Some servers may ignore this and automatically assign the player "
-     "a team. "},
-    {"SkinPack", Text, Player, "Skin Package:", "SkinPack", "Command7",
-     "A texture package which conyains skins, which has an int file to describe each skin."},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Optional team of the player who is entering. Some servers may ignore this and automatically assign the player "
+     "a team. ")},
+    {"SkinPack", Text, Player, QT_TRANSLATE_NOOP("LaunchOptions", "Skin Package:"), "SkinPack", "Command7",
+     QT_TRANSLATE_NOOP("LaunchOptions", "A texture package which conyains skins, which has an int file to describe each skin.")},
     {"skin", Combo, Player, "?skin:", "skin", "Command37",
-     "Specifies the skin of the player from the Skin Package.", ChoiceList::PackageSkins},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Specifies the skin of the player from the Skin Package."), ChoiceList::PackageSkins},
     {"defaultplayer", Combo, Server, "?defaultplayer:", "defaultplayer", "Command10",
-     "Specifies the default class for players who are entering the game, and who don't explicitly request a class. ",
+     QT_TRANSLATE_NOOP("LaunchOptions", "Specifies the default class for players who are entering the game, and who don't explicitly request a class. "),
      ChoiceList::DefaultPlayers},
     {"game", Combo, Server, "?game:", "game", "Command9",
-     "Specifies the class for the game rules, for example varnoki.singleplayergame or varnoki.deathmatchgame.  The "
-     "game rules correspond to an VarnokScript class that expands the GameInfo class. ", ChoiceList::Games},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Specifies the class for the game rules, for example varnoki.singleplayergame or varnoki.deathmatchgame.  The "
+     "game rules correspond to an VarnokScript class that expands the GameInfo class. "), ChoiceList::Games},
     {"listen", Check, Server, "?listen", "listen", "Command8",
-     "Listens for network connections from remote players. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Listens for network connections from remote players. ")},
     {"profile", Check, Commands, "-profile", "profile", "Command11",
-     "When C++ is compiled with DO_SLOW_GUARD=1, generates an VarnokScript function profile using the timings in the "
-     "most recently played level only. "},
-    {"nosound", Check, Commands, "-nosound", "nosound", "Command12", "Disables sound. "},
-    {"nodsound", Check, Commands, "-nodsound", "nodsound", "Command13", "Disables DirectSound support."},
-    {"noddraw", Check, Commands, "-noddraw", "noddraw", "Command14", "Disables DirectDraw support."},
-    {"nohard", Check, Commands, "-nohard", "nohard", "Command15", "Disables 3d hardware support. "},
-    {"log", Check, Commands, "-log", "log", "Command16", "Runs with the log window initially visible. "},
-    {"firstrun", Check, Commands, "-firstrun", "firstrun", "Command17", "Re-asks the 'First Run' questions in Varnok. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "When C++ is compiled with DO_SLOW_GUARD=1, generates an VarnokScript function profile using the timings in the "
+     "most recently played level only. ")},
+    {"nosound", Check, Commands, "-nosound", "nosound", "Command12", QT_TRANSLATE_NOOP("LaunchOptions", "Disables sound. ")},
+    {"nodsound", Check, Commands, "-nodsound", "nodsound", "Command13", QT_TRANSLATE_NOOP("LaunchOptions", "Disables DirectSound support.")},
+    {"noddraw", Check, Commands, "-noddraw", "noddraw", "Command14", QT_TRANSLATE_NOOP("LaunchOptions", "Disables DirectDraw support.")},
+    {"nohard", Check, Commands, "-nohard", "nohard", "Command15", QT_TRANSLATE_NOOP("LaunchOptions", "Disables 3d hardware support. ")},
+    {"log", Check, Commands, "-log", "log", "Command16", QT_TRANSLATE_NOOP("LaunchOptions", "Runs with the log window initially visible. ")},
+    {"firstrun", Check, Commands, "-firstrun", "firstrun", "Command17", QT_TRANSLATE_NOOP("LaunchOptions", "Re-asks the 'First Run' questions in Varnok. ")},
     {"nologwin", Check, Commands, "-nologwin", "nologwin", "Command18",
-     "Don't output to log window, useful for debugging when printing so many log messages that performance is slowed "
-     "down by window updates. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Don't output to log window, useful for debugging when printing so many log messages that performance is slowed "
+     "down by window updates. ")},
     {"conflicts", Check, Commands, "-conflicts", "conflicts", "Command19",
-     "Show objects of different classes whose names conflict. "},
-    {"nok6", Check, Commands, "-nok6", "nok6", "Command20", "Disable AMD K6-3D support. "},
-    {"nommx", Check, Commands, "-nommx", "nommx", "Command21", "Disables MMX support. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Show objects of different classes whose names conflict. ")},
+    {"nok6", Check, Commands, "-nok6", "nok6", "Command20", QT_TRANSLATE_NOOP("LaunchOptions", "Disable AMD K6-3D support. ")},
+    {"nommx", Check, Commands, "-nommx", "nommx", "Command21", QT_TRANSLATE_NOOP("LaunchOptions", "Disables MMX support. ")},
     {"noreplace", Check, Commands, "-noreplace", "noreplace", "Command22",
-     "Don't automatically replace textures, sounds, and music if they are not found. "},
-    {"make", Check, Commands, "-make", "make", "Command23", "Rebuilds all .u files from their source .uc files. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Don't automatically replace textures, sounds, and music if they are not found. ")},
+    {"make", Check, Commands, "-make", "make", "Command23", QT_TRANSLATE_NOOP("LaunchOptions", "Rebuilds all .u files from their source .uc files. ")},
     {"makeh", Check, Commands, "-make -h", "makeh", "Command24",
-     "Rebuilds all .u files from their source .uc files and generate a C++ header for each package. "},
-    {"editor", Check, Commands, "-editor", "editor", "Command25", "Runs Varnok for editing. "},
-    {"server", Check, Commands, "-server", "server", "Command26", "Runs as a dedicated server. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Rebuilds all .u files from their source .uc files and generate a C++ header for each package. ")},
+    {"editor", Check, Commands, "-editor", "editor", "Command25", QT_TRANSLATE_NOOP("LaunchOptions", "Runs Varnok for editing. ")},
+    {"server", Check, Commands, "-server", "server", "Command26", QT_TRANSLATE_NOOP("LaunchOptions", "Runs as a dedicated server. ")},
     {"silent", Check, Commands, "-silent", "silent", "Command27",
-     "Run silently, with no log window, and no display of error messages. Critical errors just cause the engine to "
-     "exit silently. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Run silently, with no log window, and no display of error messages. Critical errors just cause the engine to "
+     "exit silently. ")},
     {"strict", Check, Commands, "-strict", "strict", "Command28",
-     "Treat all script warnings as critical errors; useful for tracking down the call stack when debugging scripts."},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Treat all script warnings as critical errors; useful for tracking down the call stack when debugging scripts.")},
     {"nobind", Check, Commands, "-nobind", "nobind", "Command29",
-     "Don't treat VarnokScript/C++ binding errors as critical, for rebuilding scripts and avoiding the chicken-and-egg "
-     "binding problem. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Don't treat VarnokScript/C++ binding errors as critical, for rebuilding scripts and avoiding the chicken-and-egg "
+     "binding problem. ")},
     {"showdep", Check, Commands, "-showdep", "showdep", "Command30",
-     "Causes script compiler to log dependency information when recompiling scripts. "},
-    {"nogc", Check, Commands, "-nogc", "nogc", "Command31", "Disables garbage collection. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Causes script compiler to log dependency information when recompiling scripts. ")},
+    {"nogc", Check, Commands, "-nogc", "nogc", "Command31", QT_TRANSLATE_NOOP("LaunchOptions", "Disables garbage collection. ")},
     {"alladmin", Check, Commands, "-alladmin", "alladmin", "Command38",
-     "Enable all players administrative access to the server. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Enable all players administrative access to the server. ")},
     {"LOGfile", Text, Commands, "LOG:", "LOGfile", "Command32",
-     "Uses the specified log file instead of Varnok.log. Useful when running multiple copies on the same machine. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Uses the specified log file instead of Varnok.log. Useful when running multiple copies on the same machine. ")},
     {"INIfile", Text, Commands, "INI:", "INIfile", "Command33",
-     "Sets the .ini file to use for configuration, normally Varnok.ini. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Sets the .ini file to use for configuration, normally Varnok.ini. ")},
     {"READINIfile", Text, Commands, "READINI:", "READINIfile", "Command34",
-     "Sets the .ini file for reading only (not for writing); overrides the INI= option. "},
-    {"PORT", Text, Commands, "PORT:", "PORT", "Command35", "Sets the UDP port number for the Internet server. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Sets the .ini file for reading only (not for writing); overrides the INI= option. ")},
+    {"PORT", Text, Commands, "PORT:", "PORT", "Command35", QT_TRANSLATE_NOOP("LaunchOptions", "Sets the UDP port number for the Internet server. ")},
     {"MULTIHOME", Text, Commands, "MULTIHOME:", "MULTIHOME", "Command36",
-     "Sets the 'home' ip address (in numerical format) for Varnok of a machine with multiple network cards. "},
+     QT_TRANSLATE_NOOP("LaunchOptions", "Sets the 'home' ip address (in numerical format) for Varnok of a machine with multiple network cards. ")},
 }};
 // clang-format on
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/Profiles.h"
 
+#include <QCoreApplication>
+
 #include "ini/IniAccess.h"
 #include "options/LaunchOptions.h"
 #include "options/PendingPreferenceWrites.h"
@@ -88,19 +90,21 @@ std::optional<QString> profileNameProblem(const QString& raw)
 {
     const QString name = trimmedProfileName(raw);
     if (name.isEmpty())
-        return QStringLiteral("A profile needs a name.");
+        return QCoreApplication::translate("Profiles", "A profile needs a name.");
     if (name.contains(u'\r') || name.contains(u'\n') || name.contains(QChar(0)))
-        return QStringLiteral("A profile name may not hold a line break.");
+        return QCoreApplication::translate("Profiles", "A profile name may not hold a line break.");
     if (name.contains(u']'))
-        return QStringLiteral("A profile name may not hold ']'.");
+        return QCoreApplication::translate("Profiles", "A profile name may not hold ']'.");
     // Tabs, escapes and the like make a desktop entry that validators refuse, and hide in menus.
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
-        return QStringLiteral("A profile name may not hold control characters (tabs, escapes).");
+        return QCoreApplication::translate("Profiles",
+                                           "A profile name may not hold control characters (tabs, escapes).");
     // What stands for bytes that are not valid UTF-8: two such names would become one profile.
     if (name.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("A profile name must be valid text (UTF-8); it holds bytes that are not.");
+        return QCoreApplication::translate("Profiles",
+                                           "A profile name must be valid text (UTF-8); it holds bytes that are not.");
     if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'\'') && name.back() == name.front())
-        return QStringLiteral("A profile name may not be written in quotes.");
+        return QCoreApplication::translate("Profiles", "A profile name may not be written in quotes.");
     return std::nullopt;
 }
 
@@ -173,7 +177,8 @@ IniResult Profiles::rename(const QString& from, const QString& to, int lockTimeo
             return IniResult::refused(unknownMessage(from));
         const std::optional<Profile> clash = findIn(batch, to);
         if (clash && clash->section != source->section)
-            return IniResult::refused(QStringLiteral("A profile named '%1' exists already.").arg(clash->name));
+            return IniResult::refused(
+                QCoreApplication::translate("Profiles", "A profile named '%1' exists already.").arg(clash->name));
         // Taken out and written anew rather than renamed in place, which also serves a change of letter case only: the
         // section moves to the end of the file with every key it had, in order.
         QList<std::pair<QByteArray, QByteArray>> entries;
@@ -231,6 +236,7 @@ QString Profiles::unknownMessage(const QString& name) const
 {
     const QStringList known = names();
     if (known.isEmpty())
-        return QStringLiteral("unknown profile '%1'; there are no profiles").arg(name);
-    return QStringLiteral("unknown profile '%1'; known profiles: %2").arg(name, known.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("Profiles", "unknown profile '%1'; there are no profiles").arg(name);
+    return QCoreApplication::translate("Profiles", "unknown profile '%1'; known profiles: %2")
+        .arg(name, known.join(QStringLiteral(", ")));
 }

@@ -3,6 +3,7 @@
 // window shows a player's usual state: the game found, a few options set and the game's settings file open.
 
 #include "app/Launcher.h"
+#include "app/Translations.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/SettingsCommands.h"
@@ -62,6 +63,8 @@ int main(int argc, char* argv[])
     qputenv("TOLVO_TEST_NO_CREDENTIAL_STORE", "1");
 
     QApplication app(argc, argv);
+    // In the desktop's language, as the program: LANGUAGE=de renders the German window.
+    const Translations translations;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QtPrompts prompts;
     ProcessLauncher launcher;
@@ -74,15 +77,21 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     const char* names[] = {"command-line", "game-settings", "botinfo", "favorites", "dmmaps"};
-    for (int tab = 0; tab < window.tabs()->count(); ++tab) {
+    // A translation shows in one picture, of the first tab, named after its language: command-line-de.png.
+    const QString language = translations.language();
+    const int tabs = language.isEmpty() ? window.tabs()->count() : 1;
+    for (int tab = 0; tab < tabs; ++tab) {
         window.tabs()->setCurrentIndex(tab);
         QTest::qWait(100);
-        const QString file = out.filePath(QString::fromLatin1(names[tab]) + QStringLiteral(".png"));
+        const QString suffix = language.isEmpty() ? QString() : u'-' + language;
+        const QString file = out.filePath(QString::fromLatin1(names[tab]) + suffix + QStringLiteral(".png"));
         if (!window.grab().save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
     }
+    if (!language.isEmpty())
+        return 0;
     window.action(QStringLiteral("About"))->trigger();
     if (!QTest::qWaitForWindowExposed(window.aboutBox()))
         return 1;

@@ -22,18 +22,19 @@ struct LabelDef {
     const char* target; // a link label's target, or nullptr
 };
 
-// Texts of our own; the addresses are placeholders under example domains until the project has real ones.
+// Texts of our own, shown in the user's language (names and addresses are not translated); the addresses are
+// placeholders under example domains until the project has real ones.
 constexpr LabelDef kLabels[] = {
     {"lblTitle", 1050, 240, "Varnok Manager", nullptr},
     {"lblVersion", 1050, 480, "Version: 1.0", nullptr},
-    {"Label5", 1080, 720, "Tolvo is free software, made by its contributors.", nullptr},
-    {"Label6", 1080, 960, "Varnok is a trademark of its makers.", nullptr},
-    {"Label1", 1080, 1200, "Credits:", nullptr},
-    {"Label2", 1080, 1440, "Programming: the Tolvo team", nullptr},
+    {"Label5", 1080, 720, QT_TRANSLATE_NOOP("AboutBox", "Tolvo is free software, made by its contributors."), nullptr},
+    {"Label6", 1080, 960, QT_TRANSLATE_NOOP("AboutBox", "Varnok is a trademark of its makers."), nullptr},
+    {"Label1", 1080, 1200, QT_TRANSLATE_NOOP("AboutBox", "Credits:"), nullptr},
+    {"Label2", 1080, 1440, QT_TRANSLATE_NOOP("AboutBox", "Programming: the Tolvo team"), nullptr},
     {"Label7", 3000, 1440, "team@tolvo.example.org", "mailto:team@tolvo.example.org?SUBJECT=Reply from Tolvo"},
-    {"Label10", 3000, 1680, "Visit Tolvo website", "https://tolvo.example.org/"},
-    {"Label3", 1080, 2040, "Documentation: the Tolvo team, with thanks to", nullptr},
-    {"Label4", 2520, 2280, "the Varnok team", nullptr},
+    {"Label10", 3000, 1680, QT_TRANSLATE_NOOP("AboutBox", "Visit Tolvo website"), "https://tolvo.example.org/"},
+    {"Label3", 1080, 2040, QT_TRANSLATE_NOOP("AboutBox", "Documentation: the Tolvo team, with thanks to"), nullptr},
+    {"Label4", 2520, 2280, QT_TRANSLATE_NOOP("AboutBox", "the Varnok team"), nullptr},
     {"Label9", 2520, 2520, "docs@tolvo.example.org", "mailto:docs@tolvo.example.org"},
     {"Label8", 2520, 2760, "https://varnok.example.com/", "https://varnok.example.com/"},
 };
@@ -81,13 +82,13 @@ AboutBox::AboutBox(QWidget* owner, double twipScale) : QDialog(owner)
 
     QList<std::pair<QLabel*, const LabelDef*>> labels;
     for (const LabelDef& def : kLabels) {
-        const QString text = QString::fromLatin1(def.text);
+        const QString text = tr(def.text);
         QLabel* label =
             def.target ? new LinkLabel(text, QUrl(QString::fromLatin1(def.target)), this) : new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(def.name));
         labels.append({label, &def});
     }
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -125,7 +126,7 @@ AboutBox::AboutBox(QWidget* owner, double twipScale) : QDialog(owner)
 
 void AboutBox::load()
 {
-    setWindowTitle(QStringLiteral("About ") + AppInfo::title());
+    setWindowTitle(tr("About %1").arg(AppInfo::title()));
     findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(AppInfo::versionLine());
     findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(AppInfo::title());
 }

@@ -328,21 +328,22 @@ void nameEditableLists(QWidget& window)
 void nameCommandLineControls(const Controls& controls)
 {
     for (const LaunchField& field : launchFields()) {
-        QString name = QString::fromLatin1(field.caption);
+        QString name = QCoreApplication::translate("LaunchOptions", field.caption);
         if (name.endsWith(u':'))
             name.chop(1);
         controls.byName(field.controlName())->setAccessibleName(name);
-        controls.byName(QString::fromLatin1(field.helpButton))->setAccessibleName(QStringLiteral("Help: ") + name);
+        controls.byName(QString::fromLatin1(field.helpButton))
+            ->setAccessibleName(QCoreApplication::translate("AccessibleNames", "Help: %1").arg(name));
     }
     const struct {
         QWidget* control;
         const char* name;
-    } others[] = {{controls.CommandLine, "Command Line"},
-                  {controls.Command39, "Pick LOG file"},
-                  {controls.Command40, "Clear INI"},
-                  {controls.Command41, "Clear READINI"}};
+    } others[] = {{controls.CommandLine, QT_TRANSLATE_NOOP("AccessibleNames", "Command Line")},
+                  {controls.Command39, QT_TRANSLATE_NOOP("AccessibleNames", "Pick LOG file")},
+                  {controls.Command40, QT_TRANSLATE_NOOP("AccessibleNames", "Clear INI")},
+                  {controls.Command41, QT_TRANSLATE_NOOP("AccessibleNames", "Clear READINI")}};
     for (const auto& other : others)
-        other.control->setAccessibleName(QString::fromLatin1(other.name));
+        other.control->setAccessibleName(QCoreApplication::translate("AccessibleNames", other.name));
 }
 
 #include "AccessibleNames.moc"

@@ -69,7 +69,7 @@ bool GameFolderLocator::holdsGame(const QString& folder)
 std::optional<QString> GameFolderLocator::pickExecutable()
 {
     Prompts::FileRequest request;
-    request.title = QStringLiteral("Locate Varnok.exe");
+    request.title = tr("Locate Varnok.exe");
     request.folder = QDir::toNativeSeparators(gameSearchStart());
     request.pattern = QStringLiteral("*.exe");
     request.showHidden = true;

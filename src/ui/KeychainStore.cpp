@@ -87,9 +87,10 @@ template <typename Job, typename Done> void startJob(Job* job, QObject* context,
         if (*answered)
             return;
         *answered = true;
+        const int seconds = (timeoutMs + 999) / 1000;
         done(static_cast<Job*>(nullptr),
              QCoreApplication::translate("KeychainStore", "the secret service did not answer within %n second(s)",
-                                         nullptr, (timeoutMs + 999) / 1000));
+                                         nullptr, seconds));
     });
     job->start();
 }

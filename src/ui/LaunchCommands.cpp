@@ -46,7 +46,7 @@ QString quotedLines(const QString& path, const QString& what)
     const QStringList lines = lastLines(path, kLogLines);
     if (lines.isEmpty())
         return {};
-    return QStringLiteral("\n\nThe last lines of %1 (%2):\n%3")
+    return QCoreApplication::translate("LaunchCommands", "\n\nThe last lines of %1 (%2):\n%3")
         .arg(QDir::toNativeSeparators(path), what, lines.join(u'\n'));
 }
 
@@ -107,7 +107,7 @@ void LaunchCommands::launch()
         if (watch)
             --m_gamesRunning;
         restoreWindow();
-        m_prompts.critical(QStringLiteral("Varnok could not be started.\n\n") + *problem);
+        m_prompts.critical(tr("Varnok could not be started.\n\n%1").arg(*problem));
         return;
     }
     if (closing)
@@ -187,13 +187,13 @@ void LaunchCommands::gameEnded()
 void LaunchCommands::reportFailure(const FailedRun& run, int status, bool crashed)
 {
     restoreWindow();
-    const QString program = run.throughWine ? QStringLiteral("%1 (run through wine)").arg(run.program) : run.program;
-    QString text = crashed ? QStringLiteral("Varnok crashed: %1.").arg(program)
-                           : QStringLiteral("Varnok ended with status %1: %2.").arg(status).arg(program);
-    text += quotedLines(launchLogPath(), run.throughWine ? QStringLiteral("what the game and wine printed")
-                                                         : QStringLiteral("what the game printed"));
+    const QString program = run.throughWine ? tr("%1 (run through wine)").arg(run.program) : run.program;
+    QString text = crashed ? tr("Varnok crashed: %1.").arg(program)
+                           : tr("Varnok ended with status %1: %2.").arg(status).arg(program);
+    text += quotedLines(launchLogPath(),
+                        run.throughWine ? tr("what the game and wine printed") : tr("what the game printed"));
     // The game's own log only when this run wrote it: an older one would mislead.
     if (run.gameLogChanged)
-        text += quotedLines(run.gameLog, QStringLiteral("the game's log"));
+        text += quotedLines(run.gameLog, tr("the game's log"));
     m_prompts.critical(text);
 }

@@ -5,6 +5,8 @@
 #include "options/LaunchOptions.h"
 #include "ui/Controls.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using enum ControlKind;
@@ -20,6 +22,18 @@ QString latin(const char* text)
     return QString::fromLatin1(text);
 }
 
+// The tables hold the English captions marked for translation; the window shows them in the user's language.
+QString shown(const char* text)
+{
+    return QCoreApplication::translate("Layout", text);
+}
+
+// A launch option's caption: most are the game's own tokens, which the translations leave as they are.
+QString optionCaption(const LaunchField& field)
+{
+    return QCoreApplication::translate("LaunchOptions", field.caption);
+}
+
 class Builder {
 public:
     QList<ControlDef> defs;
@@ -30,9 +44,9 @@ public:
         return defs.last();
     }
 
-    void frame(const char* name, int tab, const char* caption, int left, int top, int width, int height)
+    void frame(const char* name, int tab, const QString& caption, int left, int top, int width, int height)
     {
-        add({latin(name), Frame, pageName(tab), left, top, width, height, latin(caption)});
+        add({latin(name), Frame, pageName(tab), left, top, width, height, caption});
     }
 
     void label(const QString& parent, const QString& caption, int left, int top, int nextLeft, const QString& name = {})
@@ -64,33 +78,33 @@ void optionRow(Builder& b, const char* frame, const char* control, int top, int 
     const LaunchField& f = field(control);
     b.help(parent, f, 120, top);
     const ControlKind kind = f.kind == FieldKind::Combo ? Combo : Text;
-    b.label(parent, latin(f.caption), 360, top, fieldLeft);
+    b.label(parent, optionCaption(f), 360, top, fieldLeft);
     b.add({f.controlName(), kind, parent, fieldLeft, top, width, height});
 }
 
 void commandLinePage(Builder& b)
 {
-    b.frame("Frame1", 0, "URL", 120, 360, 3735, 1455);
+    b.frame("Frame1", 0, shown(QT_TRANSLATE_NOOP("Layout", "URL")), 120, 360, 3735, 1455);
     optionRow(b, "Frame1", "server_site_name_com", 360, 1920, 1695, kRow);
     optionRow(b, "Frame1", "levelname", 720, 1920, 1695, kRow);
     optionRow(b, "Frame1", "teleportername", 1080, 1920, 1695, kRow);
 
-    b.frame("Frame2", 0, "Player Options", 120, 1800, 3735, 2175);
+    b.frame("Frame2", 0, shown(QT_TRANSLATE_NOOP("Layout", "Player Options")), 120, 1800, 3735, 2175);
     optionRow(b, "Frame2", "playername", 360, 1920, 1695, kRow);
     optionRow(b, "Frame2", "password", 720, 1920, 1695, kRow);
     optionRow(b, "Frame2", "team", 1080, 1920, 1695, kRow);
     optionRow(b, "Frame2", "SkinPack", 1440, 1920, 1695, kRow);
     optionRow(b, "Frame2", "skin", 1800, 840, 2775, 315);
 
-    b.frame("Frame3", 0, "Server Options", 120, 3960, 3735, 1455);
+    b.frame("Frame3", 0, shown(QT_TRANSLATE_NOOP("Layout", "Server Options")), 120, 3960, 3735, 1455);
     optionRow(b, "Frame3", "defaultplayer", 360, 1440, 2175, 315);
     optionRow(b, "Frame3", "game", 720, 960, 2655, 315);
     const LaunchField& listen = field("listen");
     b.help(QStringLiteral("Frame3"), listen, 120, 1080);
-    b.add({listen.controlName(), Check, QStringLiteral("Frame3"), 360, 1080, 855, 255, latin(listen.caption)});
+    b.add({listen.controlName(), Check, QStringLiteral("Frame3"), 360, 1080, 855, 255, optionCaption(listen)});
 
     // Twenty-two switches in two columns of eleven, in table order; then the five key options.
-    b.frame("Frame4", 0, "Commands", 3960, 360, 3255, 5055);
+    b.frame("Frame4", 0, shown(QT_TRANSLATE_NOOP("Layout", "Commands")), 3960, 360, 3255, 5055);
     int switchIndex = 0;
     for (const LaunchField& f : launchFields()) {
         if (f.frame != OptionFrame::Commands || f.kind != FieldKind::Check)
@@ -99,7 +113,7 @@ void commandLinePage(Builder& b)
         const int top = 360 + 240 * (switchIndex % 11);
         b.help(QStringLiteral("Frame4"), f, 120 + 1440 * column, top);
         b.add(
-            {f.controlName(), Check, QStringLiteral("Frame4"), 360 + 1440 * column, top, 1100, 255, latin(f.caption)});
+            {f.controlName(), Check, QStringLiteral("Frame4"), 360 + 1440 * column, top, 1100, 255, optionCaption(f)});
         ++switchIndex;
     }
     const struct {
@@ -115,14 +129,14 @@ void commandLinePage(Builder& b)
     for (const auto& row : keyRows) {
         const LaunchField& f = field(row.control);
         b.help(QStringLiteral("Frame4"), f, 120, top);
-        b.label(QStringLiteral("Frame4"), latin(f.caption), 360, top, row.button.isEmpty() ? 1440 : 1200);
+        b.label(QStringLiteral("Frame4"), optionCaption(f), 360, top, row.button.isEmpty() ? 1440 : 1200);
         if (!row.button.isEmpty())
             b.add({row.button, Button, QStringLiteral("Frame4"), 1200, top, 255, 255, latin(row.caption)});
         b.add({f.controlName(), Text, QStringLiteral("Frame4"), 1440, top, 1695, kRow});
         top += 360;
     }
 
-    b.frame("Frame11", 0, "Command Line", 120, 5400, 7095, 1455);
+    b.frame("Frame11", 0, shown(QT_TRANSLATE_NOOP("Layout", "Command Line")), 120, 5400, 7095, 1455);
     // Read-only rather than disabled: the line can be focused, read at full contrast, selected and copied.
     b.add({ControlName::CommandLine(), MultiLineText, QStringLiteral("Frame11"), 120, 240, 6855, 1125});
     // A warning about the line takes the bottom of the box while there is one.
@@ -141,7 +155,7 @@ void gameTypeFrame(Builder& b, const char* frameName, int left, int top, int wid
                    const char* prefix, int checkTop, int checkStep, std::initializer_list<NumberRow> numbers,
                    int textLeft, int passwordTop, int passwordWidth)
 {
-    b.frame(frameName, 1, section, left, top, width, height);
+    b.frame(frameName, 1, latin(section), left, top, width, height);
     const QString frame = latin(frameName);
     int checkRow = 0;
     for (const SettingKey& key : settingKeys()) {
@@ -186,7 +200,7 @@ void gameSettingsPage(Builder& b)
                    {"MaxSpectators", 3360, 5000, 1}},
                   1440, 3720, 855);
 
-    b.frame("Frame10", 1, "Opened INI File", 120, 6120, 4695, 735);
+    b.frame("Frame10", 1, shown(QT_TRANSLATE_NOOP("Layout", "Opened INI File")), 120, 6120, 4695, 735);
     b.add({ControlName::OpenINIFile(), Text, QStringLiteral("Frame10"), 120, 240, 4455, kRow});
 }
 
@@ -194,39 +208,41 @@ void botInfoPage(Builder& b)
 {
     b.add({QStringLiteral("AdjustSkill"), Check, pageName(2), 240, 600, 1095, 255, QStringLiteral("AdjustSkill")});
     b.add({QStringLiteral("RandomOrder"), Check, pageName(2), 1560, 600, 1335, 255, QStringLiteral("RandomOrder")});
-    b.frame("Frame12", 2, "BotNames", 120, 1080, 1695, 5775);
-    b.frame("Frame13", 2, "BotTeams", 1920, 1080, 1215, 5775);
-    b.frame("Frame14", 2, "BotSkills", 3240, 1080, 1095, 5775);
-    b.frame("Frame15", 2, "BotSkins", 4440, 1080, 2775, 5775);
+    b.frame("Frame12", 2, latin("BotNames"), 120, 1080, 1695, 5775);
+    b.frame("Frame13", 2, latin("BotTeams"), 1920, 1080, 1215, 5775);
+    b.frame("Frame14", 2, latin("BotSkills"), 3240, 1080, 1095, 5775);
+    b.frame("Frame15", 2, latin("BotSkins"), 4440, 1080, 2775, 5775);
     for (int i = 0; i < kBotCount; ++i) {
         const int top = 360 + 360 * i;
         b.add({ControlName::BotNames(i), Text, QStringLiteral("Frame12"), 120, top, 1455, kRow});
         b.add({ControlName::BotTeams(i), Text, QStringLiteral("Frame13"), 120, top, 1000, kRow});
         b.add({ControlName::BotSkills(i), Text, QStringLiteral("Frame14"), 120, top, 500, kRow});
         b.scrollBar(QStringLiteral("Frame14"), ControlName::BotSkillsSlider(i), 600, top, 255, 300, 20);
-        b.add({ControlName::Package(i), Button, QStringLiteral("Frame15"), 120, top, 600, 255, QStringLiteral("Pack")});
+        b.add({ControlName::Package(i), Button, QStringLiteral("Frame15"), 120, top, 600, 255,
+               shown(QT_TRANSLATE_NOOP("Layout", "Pack"))});
         b.add({ControlName::BotSkins(i), Combo, QStringLiteral("Frame15"), 720, top, 1935, 315});
     }
 }
 
 void favoritesPage(Builder& b)
 {
-    b.frame("Frame16", 3, "VarnokI.VarnokFavoritesMenu", 120, 360, 7095, 6495);
+    b.frame("Frame16", 3, latin("VarnokI.VarnokFavoritesMenu"), 120, 360, 7095, 6495);
     const QString frame = QStringLiteral("Frame16");
-    b.label(frame, QStringLiteral("Alias"), 360, 360, 3480);
-    b.label(frame, QStringLiteral("URL/IP Address"), 3480, 360, 6600);
+    b.label(frame, shown(QT_TRANSLATE_NOOP("Layout", "Alias")), 360, 360, 3480);
+    b.label(frame, shown(QT_TRANSLATE_NOOP("Layout", "URL/IP Address")), 3480, 360, 6600);
     for (int i = 0; i < kFavoriteCount; ++i) {
         const int top = 600 + 360 * i;
         b.add({ControlName::SendFavorites(i), Button, frame, 120, top, 255, 255, QStringLiteral("<-")});
         b.add({ControlName::Aliases(i), Text, frame, 360, top, 3000, kRow});
         b.add({ControlName::Favorites(i), Text, frame, 3480, top, 3000, kRow});
     }
-    b.label(frame, QStringLiteral("Click <- button to send URL/IP Address to the CommandLine."), 240, 5040, 7000);
+    b.label(frame, shown(QT_TRANSLATE_NOOP("Layout", "Click <- button to send URL/IP Address to the CommandLine.")),
+            240, 5040, 7000);
 }
 
 void mapsPage(Builder& b)
 {
-    b.frame("Frame17", 4, "VarnokI.DMmaplist", 120, 360, 7095, 6495);
+    b.frame("Frame17", 4, latin("VarnokI.DMmaplist"), 120, 360, 7095, 6495);
     const QString frame = QStringLiteral("Frame17");
     for (int i = 0; i < kMapCount; ++i) {
         const int column = i / 16;
@@ -253,8 +269,9 @@ QString pageName(int tab)
 QStringList tabCaptions()
 {
     // Alt+letters that the menu bar's own (F, O, A) leave free.
-    return {QStringLiteral("&Command Line"), QStringLiteral("&Game Settings"), QStringLiteral("&BotInfo"),
-            QStringLiteral("Fa&vorites"), QStringLiteral("&DMMaps")};
+    return {shown(QT_TRANSLATE_NOOP("Layout", "&Command Line")), shown(QT_TRANSLATE_NOOP("Layout", "&Game Settings")),
+            shown(QT_TRANSLATE_NOOP("Layout", "&BotInfo")), shown(QT_TRANSLATE_NOOP("Layout", "Fa&vorites")),
+            shown(QT_TRANSLATE_NOOP("Layout", "&DMMaps"))};
 }
 
 QList<ControlDef> mainWindowLayout()
@@ -272,7 +289,8 @@ QList<ControlDef> mainWindowLayout()
 
 QList<MenuDef> menus()
 {
-    return {{QStringLiteral("File"), QStringLiteral("&File")}, {QStringLiteral("Options"), QStringLiteral("&Options")}};
+    return {{QStringLiteral("File"), shown(QT_TRANSLATE_NOOP("Layout", "&File"))},
+            {QStringLiteral("Options"), shown(QT_TRANSLATE_NOOP("Layout", "&Options"))}};
 }
 
 QList<MenuItemDef> menuItems()
@@ -280,21 +298,24 @@ QList<MenuItemDef> menuItems()
     const QString file = QStringLiteral("File");
     const QString options = QStringLiteral("Options");
     return {
-        {file, QStringLiteral("Batch"), QStringLiteral("Save as &Batch"), QStringLiteral("Ctrl+B")},
-        {file, QStringLiteral("CopyCommandLine"), QStringLiteral("&Copy Command Line"), QStringLiteral("Ctrl+Shift+C")},
+        {file, QStringLiteral("Batch"), shown(QT_TRANSLATE_NOOP("Layout", "Save as &Batch")), QStringLiteral("Ctrl+B")},
+        {file, QStringLiteral("CopyCommandLine"), shown(QT_TRANSLATE_NOOP("Layout", "&Copy Command Line")),
+         QStringLiteral("Ctrl+Shift+C")},
         {file, QStringLiteral("Space1"), QStringLiteral("-"), {}},
-        {file, QStringLiteral("OpenINI"), QStringLiteral("&Open INI"), QStringLiteral("Ctrl+O")},
-        {file, QStringLiteral("Save"), QStringLiteral("&Save INI"), QStringLiteral("Ctrl+S")},
-        {file, QStringLiteral("SaveINI"), QStringLiteral("Save as &INI"), QStringLiteral("Ctrl+I")},
+        {file, QStringLiteral("OpenINI"), shown(QT_TRANSLATE_NOOP("Layout", "&Open INI")), QStringLiteral("Ctrl+O")},
+        {file, QStringLiteral("Save"), shown(QT_TRANSLATE_NOOP("Layout", "&Save INI")), QStringLiteral("Ctrl+S")},
+        {file, QStringLiteral("SaveINI"), shown(QT_TRANSLATE_NOOP("Layout", "Save as &INI")), QStringLiteral("Ctrl+I")},
         {file, QStringLiteral("Space2"), QStringLiteral("-"), {}},
-        {file, QStringLiteral("Exit"), QStringLiteral("E&xit"), QStringLiteral("Ctrl+X")},
-        {options, QStringLiteral("LaunchVarnok"), QStringLiteral("Launch &Varnok"), QStringLiteral("Ctrl+U")},
-        {options, QStringLiteral("CloseOnLaunch"), QStringLiteral("Close on &Launch"), {}, true},
+        {file, QStringLiteral("Exit"), shown(QT_TRANSLATE_NOOP("Layout", "E&xit")), QStringLiteral("Ctrl+X")},
+        {options, QStringLiteral("LaunchVarnok"), shown(QT_TRANSLATE_NOOP("Layout", "Launch &Varnok")),
+         QStringLiteral("Ctrl+U")},
+        {options, QStringLiteral("CloseOnLaunch"), shown(QT_TRANSLATE_NOOP("Layout", "Close on &Launch")), {}, true},
 #ifndef Q_OS_WIN
         // How wine runs the game; Windows runs it itself.
-        {options, QStringLiteral("Runner"), QStringLiteral("&Runner\u2026"), {}},
+        {options, QStringLiteral("Runner"), shown(QT_TRANSLATE_NOOP("Layout", "&Runner…")), {}},
 #endif
-        {options, QStringLiteral("ChangeVarnokPath"), QStringLiteral("&Change VarnokPath"), QStringLiteral("Ctrl+C")},
-        {{}, QStringLiteral("About"), QStringLiteral("&About"), {}},
+        {options, QStringLiteral("ChangeVarnokPath"), shown(QT_TRANSLATE_NOOP("Layout", "&Change VarnokPath")),
+         QStringLiteral("Ctrl+C")},
+        {{}, QStringLiteral("About"), shown(QT_TRANSLATE_NOOP("Layout", "&About")), {}},
     };
 }

@@ -159,7 +159,7 @@ void MainWindow::setProfileCaption(const QString& profile)
     auto literal = [](QString text) { return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); };
     QString caption = QStringLiteral("[*]VarnokManager - ") + literal(m_captionFolder);
     if (!profile.isEmpty())
-        caption += QStringLiteral(" - Profile: ") + literal(profile);
+        caption = tr("%1 - Profile: %2").arg(caption, literal(profile));
     setWindowTitle(caption);
 }
 

@@ -23,18 +23,17 @@ OptionPickers::OptionPickers(const Controls& controls, Prompts& prompts, OptionR
     const struct {
         QLineEdit* field;
         const char* action;
-    } pickers[] = {{controls.levelname, "Choose level…"},
-                   {controls.SkinPack, "Choose skin package…"},
-                   {controls.INIfile, "Choose INI file…"},
-                   {controls.READINIfile, "Choose READINI file…"}};
+    } pickers[] = {{controls.levelname, QT_TR_NOOP("Choose level…")},
+                   {controls.SkinPack, QT_TR_NOOP("Choose skin package…")},
+                   {controls.INIfile, QT_TR_NOOP("Choose INI file…")},
+                   {controls.READINIfile, QT_TR_NOOP("Choose READINI file…")}};
     for (const auto& picker : pickers) {
         QLineEdit* edit = picker.field;
         edit->installEventFilter(this);
-        offerPicker(*edit, QString::fromUtf8(picker.action), [this, edit] { pick(edit); });
+        offerPicker(*edit, tr(picker.action), [this, edit] { pick(edit); });
     }
-    connect(controls.Command39, &QPushButton::clicked, this, [this] {
-        pickFileName(ControlName::LOGfile(), QStringLiteral("Select LOG file"), QStringLiteral("*.log"));
-    });
+    connect(controls.Command39, &QPushButton::clicked, this,
+            [this] { pickFileName(ControlName::LOGfile(), tr("Select LOG file"), QStringLiteral("*.log")); });
     connect(controls.Command40, &QPushButton::clicked, this, [this] { clear(ControlName::INIfile()); });
     connect(controls.Command41, &QPushButton::clicked, this, [this] { clear(ControlName::READINIfile()); });
 }
@@ -52,7 +51,7 @@ void OptionPickers::pick(QLineEdit* edit)
     else if (edit == controls.SkinPack)
         pickSkinPackage();
     else
-        pickFileName(edit->objectName(), QStringLiteral("Select INI file"), QStringLiteral("*.ini"));
+        pickFileName(edit->objectName(), tr("Select INI file"), QStringLiteral("*.ini"));
 }
 
 bool OptionPickers::eventFilter(QObject* watched, QEvent* event)
@@ -98,16 +97,15 @@ void OptionPickers::pickLevel()
     // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
     const QString maps = resolveNoCase(gameFolder.isEmpty() ? QDir::currentPath() : gameFolder, QStringLiteral("Maps"));
     const std::optional<QString> chosen =
-        pickGameFile(m_prompts, gameFolder, QStringLiteral("Maps"), QStringLiteral("Select Level"), levelPattern());
+        pickGameFile(m_prompts, gameFolder, QStringLiteral("Maps"), tr("Select Level"), levelPattern());
     if (!chosen)
         return; // the level stays as it was: the user may only have clicked in to fix a letter
     // Only a level below the Maps folder has a name the game can take; cutting any other path blindly would
     // give a wrong one.
     const std::optional<QString> below = pathBelow(maps, *chosen);
     if (!below) {
-        m_prompts.critical(
-            QStringLiteral("%1 is not in the game's Maps folder %2, so the game cannot start it as a level.")
-                .arg(QDir::toNativeSeparators(*chosen), QDir::toNativeSeparators(maps)));
+        m_prompts.critical(tr("%1 is not in the game's Maps folder %2, so the game cannot start it as a level.")
+                               .arg(QDir::toNativeSeparators(*chosen), QDir::toNativeSeparators(maps)));
         return;
     }
     // A picked level is a local one: emptying the address puts "Index.vnk" in the level, replaced right after.
@@ -120,7 +118,7 @@ void OptionPickers::pickLevel()
 void OptionPickers::pickSkinPackage()
 {
     const std::optional<QString> chosen = pickGameFile(m_prompts, m_folder.folder(), QStringLiteral("Textures"),
-                                                       QStringLiteral("Select Skin Package"), QStringLiteral("*.vtx"));
+                                                       tr("Select Skin Package"), QStringLiteral("*.vtx"));
     if (!chosen)
         return;
     const QString package = nameCut(*chosen);

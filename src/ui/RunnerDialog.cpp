@@ -17,7 +17,7 @@ RunnerDialog::RunnerDialog(QWidget* parent, Prompts& prompts, std::function<Laun
     : QDialog(parent), m_prompts(prompts), m_plan(std::move(plan))
 {
     setObjectName(QStringLiteral("RunnerDialog"));
-    setWindowTitle(QStringLiteral("Runner"));
+    setWindowTitle(tr("Runner"));
     const RunnerSettings stored = readRunnerSettings(PreferenceStore());
 
     auto* form = new QFormLayout;
@@ -34,20 +34,20 @@ RunnerDialog::RunnerDialog(QWidget* parent, Prompts& prompts, std::function<Laun
         connect(edit, &QLineEdit::textChanged, this, &RunnerDialog::showCommand);
         return edit;
     };
-    m_wine = field(kWineCommandKey, QStringLiteral("&Wine command:"), stored.wineCommand,
-                   QStringLiteral("The program that runs a Windows executable: wine from PATH, or the path of "
-                                  "another build."),
+    m_wine = field(kWineCommandKey, tr("&Wine command:"), stored.wineCommand,
+                   tr("The program that runs a Windows executable: wine from PATH, or the path of "
+                      "another build."),
                    QStringLiteral("wine"));
-    m_prefix = field(kWinePrefixKey, QStringLiteral("Wine &prefix:"), stored.winePrefix,
-                     QStringLiteral("Empty: the prefix that holds the game, else wine's default."),
-                     QStringLiteral("the prefix that holds the game"));
-    m_environment = field(kLaunchEnvironmentKey, QStringLiteral("&Environment:"), stored.environment,
-                          QStringLiteral("Variables for the game: KEY=VALUE separated by blanks; a value with blanks "
-                                         "in double quotes."),
+    m_prefix =
+        field(kWinePrefixKey, tr("Wine &prefix:"), stored.winePrefix,
+              tr("Empty: the prefix that holds the game, else wine's default."), tr("the prefix that holds the game"));
+    m_environment = field(kLaunchEnvironmentKey, tr("&Environment:"), stored.environment,
+                          tr("Variables for the game: KEY=VALUE separated by blanks; a value with blanks "
+                             "in double quotes."),
                           QStringLiteral("DXVK_HUD=1 MESA_GL_VERSION_OVERRIDE=\"4.5 compat\""));
-    m_wrapper = field(kLaunchWrapperKey, QStringLiteral("Wr&apper:"), stored.wrapper,
-                      QStringLiteral("A command put before everything, split into words as a shell would."),
-                      QStringLiteral("gamemoderun"));
+    m_wrapper =
+        field(kLaunchWrapperKey, tr("Wr&apper:"), stored.wrapper,
+              tr("A command put before everything, split into words as a shell would."), QStringLiteral("gamemoderun"));
 
     m_command = new QPlainTextEdit(this);
     m_command->setObjectName(QStringLiteral("RunnerCommand"));
@@ -57,7 +57,7 @@ RunnerDialog::RunnerDialog(QWidget* parent, Prompts& prompts, std::function<Laun
     m_command->setFocusPolicy(Qt::StrongFocus);
     m_command->setTabChangesFocus(true);
     m_command->setMinimumSize(520, 90);
-    auto* commandLabel = new QLabel(QStringLiteral("&Command that Launch runs:"), this);
+    auto* commandLabel = new QLabel(tr("&Command that Launch runs:"), this);
     commandLabel->setBuddy(m_command);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -90,7 +90,7 @@ void RunnerDialog::accept()
     const QStringList keys = runnerKeys();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (const std::optional<QString> problem = runnerValueProblem(keys.at(i), values.at(i))) {
-            m_prompts.critical(QStringLiteral("The runner settings were not stored.\n\n") + *problem);
+            m_prompts.critical(tr("The runner settings were not stored.\n\n%1").arg(*problem));
             return;
         }
     }

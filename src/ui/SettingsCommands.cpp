@@ -122,13 +122,11 @@ bool SettingsCommands::confirmDiscardOrSave()
     if (!hasUnsavedEdits())
         return true;
     const QString file = openedFile();
-    const QString text = file.isEmpty()
-                             ? QStringLiteral("The game settings have been changed. Save them to a file?")
-                             : QStringLiteral("The game settings have been changed since %1 was opened or saved. "
-                                              "Save the changes?")
-                                   .arg(native(file));
-    switch (m_prompts.ask(Prompts::Icon::Warning, text,
-                          {QStringLiteral("&Save"), QStringLiteral("&Discard"), QStringLiteral("Cancel")})) {
+    const QString text = file.isEmpty() ? tr("The game settings have been changed. Save them to a file?")
+                                        : tr("The game settings have been changed since %1 was opened or saved. "
+                                             "Save the changes?")
+                                              .arg(native(file));
+    switch (m_prompts.ask(Prompts::Icon::Warning, text, {tr("&Save"), tr("&Discard"), tr("Cancel")})) {
     case 0:
         return save();
     case 1:
@@ -147,8 +145,8 @@ void SettingsCommands::open()
     const SettingsValues clean = m_clean;
     if (!confirmDiscardOrSave())
         return;
-    const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"),
-                                                     QStringLiteral("Open INI File"), QStringLiteral("*.ini"));
+    const std::optional<QString> path =
+        pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"), tr("Open INI File"), QStringLiteral("*.ini"));
     if (!path || !openFile(*path))
         m_clean = clean;
 }
@@ -160,8 +158,8 @@ bool SettingsCommands::openFile(const QString& path)
     const SettingsValues values = readSettings(path, &error);
     if (!error.isEmpty()) {
         // Opening it anyway would show every control empty, and a save would write the blanks.
-        m_prompts.critical(QStringLiteral("The settings file %1 could not be opened: %2. Nothing was changed.")
-                               .arg(native(path), error));
+        m_prompts.critical(
+            tr("The settings file %1 could not be opened: %2. Nothing was changed.").arg(native(path), error));
         return false;
     }
     setOpenedFile(path);
@@ -182,9 +180,8 @@ bool SettingsCommands::save()
 
 bool SettingsCommands::saveAs(const QString& proposedName)
 {
-    std::optional<QString> path =
-        pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"), QStringLiteral("Save INI File"),
-                     QStringLiteral("*.ini"), Prompts::FileMode::Save, proposedName, false);
+    std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("System"), tr("Save INI File"),
+                                               QStringLiteral("*.ini"), Prompts::FileMode::Save, proposedName, false);
     if (!path)
         return false;
     // A name typed without an ending gets the one of settings files.
@@ -194,10 +191,10 @@ bool SettingsCommands::saveAs(const QString& proposedName)
     if (QFileInfo(*path).isFile() && QFileInfo(*path) != QFileInfo(openedFile())) {
         const QString name = native(*path);
         const QString text =
-            QStringLiteral("%1 already exists.\n\nReplacing it makes it a copy of the game's settings file with the "
-                           "values of this window. Its previous content is kept as %2.")
+            tr("%1 already exists.\n\nReplacing it makes it a copy of the game's settings file with the "
+               "values of this window. Its previous content is kept as %2.")
                 .arg(name, native(backupPath(*path)));
-        if (m_prompts.ask(Prompts::Icon::Question, text, {QStringLiteral("&Replace"), QStringLiteral("Cancel")}) != 0)
+        if (m_prompts.ask(Prompts::Icon::Question, text, {tr("&Replace"), tr("Cancel")}) != 0)
             return false;
     }
     return saveInto(*path, true);
@@ -217,10 +214,10 @@ bool SettingsCommands::acceptUnwritableText(const SettingsValues& values)
     }
     if (lines.isEmpty())
         return true;
-    const QString text = QStringLiteral("The game's settings files are written in %1, which cannot hold these "
-                                        "characters:\n\n%2\n\nSave with \"?\" in their place?")
+    const QString text = tr("The game's settings files are written in %1, which cannot hold these "
+                            "characters:\n\n%2\n\nSave with \"?\" in their place?")
                              .arg(gameCodePageName(), lines.join(u'\n'));
-    return m_prompts.ask(Prompts::Icon::Warning, text, {QStringLiteral("Save with &?"), QStringLiteral("Cancel")}) == 0;
+    return m_prompts.ask(Prompts::Icon::Warning, text, {tr("Save with &?"), tr("Cancel")}) == 0;
 }
 
 bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
@@ -232,13 +229,13 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
     const QString game = gameFolder();
     QString error;
     if (!keepBackup(target, game, &error)) {
-        m_prompts.critical(QStringLiteral("The previous content of %1 could not be kept as %2: %3. Nothing was saved.")
+        m_prompts.critical(tr("The previous content of %1 could not be kept as %2: %3. Nothing was saved.")
                                .arg(native(target), native(backupPath(target)), error));
         return false;
     }
     const SaveOutcome outcome = saveSettings(values, target, game);
     if (!outcome.result.ok()) {
-        m_prompts.critical(QStringLiteral("The settings could not be saved to %1: %2. The file was left as it was.")
+        m_prompts.critical(tr("The settings could not be saved to %1: %2. The file was left as it was.")
                                .arg(native(target), outcome.result.message));
         return false;
     }
@@ -248,15 +245,15 @@ bool SettingsCommands::saveInto(const QString& target, bool becomesOpened)
         setOpenedFile(target);
     QStringList problems;
     if (!outcome.copyError.isEmpty())
-        problems.append(QStringLiteral("It is not based on a copy of the game's own settings file, since %1; "
-                                       "the settings were written into it as it was.")
+        problems.append(tr("It is not based on a copy of the game's own settings file, since %1; "
+                           "the settings were written into it as it was.")
                             .arg(outcome.copyError));
     for (const QString& control : outcome.unformed)
-        problems.append(QStringLiteral("The value of %1 is too large to be written; its key was left out.")
+        problems.append(tr("The value of %1 is too large to be written; its key was left out.")
                             .arg(fieldName(m_controls.byName(control), control)));
     if (!problems.isEmpty())
-        m_prompts.critical(QStringLiteral("The settings were saved to %1, but not completely.\n\n%2")
-                               .arg(native(target), problems.join(u'\n')));
+        m_prompts.critical(
+            tr("The settings were saved to %1, but not completely.\n\n%2").arg(native(target), problems.join(u'\n')));
     markClean();
     m_savedMessage = tr("Saved the game settings to %1.").arg(native(target));
     m_window.statusBar()->showMessage(m_savedMessage);

@@ -53,7 +53,7 @@ void SettingsTabs::makeMapPickers()
         return;
     m_mapPickersMade = true;
     for (int i = 0; i < kMapCount; ++i) {
-        offerPicker(*m_controls.Maps.at(i), QStringLiteral("Choose map…"), [this, i] { pickMap(i); });
+        offerPicker(*m_controls.Maps.at(i), tr("Choose map…"), [this, i] { pickMap(i); });
     }
 }
 
@@ -66,7 +66,7 @@ void SettingsTabs::pickSkinPackage(int bot)
 {
     QComboBox* skins = m_controls.BotSkins.at(bot);
     const std::optional<QString> path = pickGameFile(m_prompts, gameFolder(), QStringLiteral("Textures"),
-                                                     QStringLiteral("Select Skin Package"), QStringLiteral("*.vtx"));
+                                                     tr("Select Skin Package"), QStringLiteral("*.vtx"));
     if (!path || !skins)
         return;
     // The package name is not kept anywhere: the chosen skin reaches the settings file when it is saved.
@@ -79,14 +79,14 @@ void SettingsTabs::pickMap(int slot)
     const QString game = gameFolder();
     // Taken before the pick: an empty game folder is the current folder, which the pick moves into Maps.
     const QString maps = QFileInfo(resolveNoCase(game, QStringLiteral("Maps"))).absoluteFilePath();
-    const std::optional<QString> path = pickGameFile(m_prompts, game, QStringLiteral("Maps"),
-                                                     QStringLiteral("Select DMMap"), QStringLiteral("DM*.vnk"));
+    const std::optional<QString> path =
+        pickGameFile(m_prompts, game, QStringLiteral("Maps"), tr("Select DMMap"), QStringLiteral("DM*.vnk"));
     if (!path)
         return; // the slot keeps its map
     // The game looks for the slot's map below its Maps folder; a file elsewhere could never be found there.
     const std::optional<QString> below = pathBelow(maps, *path);
     if (!below) {
-        m_prompts.critical(QStringLiteral("%1 is not in the game's Maps folder %2, so the game cannot load it.")
+        m_prompts.critical(tr("%1 is not in the game's Maps folder %2, so the game cannot load it.")
                                .arg(QDir::toNativeSeparators(*path), QDir::toNativeSeparators(maps)));
         return;
     }
@@ -139,25 +139,33 @@ void nameSettingsControls(const Controls& controls)
                 caption.chop(1);
             name(layout[i + 1].name, caption);
             if (i + 2 < layout.size() && layout[i + 2].kind == ControlKind::VScroll)
-                name(layout[i + 2].name, caption + QStringLiteral(" slider"));
+                name(layout[i + 2].name, QCoreApplication::translate("SettingsTabs", "%1 slider").arg(caption));
         }
     }
     // The rows without labels count from 1, as a person does.
     for (int i = 0; i < kBotCount; ++i) {
-        const QString bot = QStringLiteral("Bot %1 ").arg(i + 1);
-        name(familyControl(QStringLiteral("BotNames"), i), bot + QStringLiteral("name"));
-        name(familyControl(QStringLiteral("BotTeams"), i), bot + QStringLiteral("team"));
-        name(familyControl(QStringLiteral("BotSkills"), i), bot + QStringLiteral("skill"));
-        name(familyControl(QStringLiteral("BotSkillsSlider"), i), bot + QStringLiteral("skill slider"));
-        name(familyControl(QStringLiteral("BotSkins"), i), bot + QStringLiteral("skin"));
-        name(familyControl(QStringLiteral("Package"), i), bot + QStringLiteral("skin package"));
+        const int bot = i + 1;
+        name(familyControl(QStringLiteral("BotNames"), i),
+             QCoreApplication::translate("SettingsTabs", "Bot %1 name").arg(bot));
+        name(familyControl(QStringLiteral("BotTeams"), i),
+             QCoreApplication::translate("SettingsTabs", "Bot %1 team").arg(bot));
+        name(familyControl(QStringLiteral("BotSkills"), i),
+             QCoreApplication::translate("SettingsTabs", "Bot %1 skill").arg(bot));
+        name(familyControl(QStringLiteral("BotSkillsSlider"), i),
+             QCoreApplication::translate("SettingsTabs", "Bot %1 skill slider").arg(bot));
+        name(familyControl(QStringLiteral("BotSkins"), i),
+             QCoreApplication::translate("SettingsTabs", "Bot %1 skin").arg(bot));
+        name(familyControl(QStringLiteral("Package"), i),
+             QCoreApplication::translate("SettingsTabs", "Bot %1 skin package").arg(bot));
     }
     for (int i = 0; i < kFavoriteCount; ++i) {
         const QString number = QString::number(i + 1);
-        name(familyControl(QStringLiteral("Aliases"), i), QStringLiteral("Favorite %1 alias").arg(number));
-        name(familyControl(QStringLiteral("Favorites"), i), QStringLiteral("Favorite %1 address").arg(number));
+        name(familyControl(QStringLiteral("Aliases"), i),
+             QCoreApplication::translate("SettingsTabs", "Favorite %1 alias").arg(number));
+        name(familyControl(QStringLiteral("Favorites"), i),
+             QCoreApplication::translate("SettingsTabs", "Favorite %1 address").arg(number));
         name(familyControl(QStringLiteral("SendFavorites"), i),
-             QStringLiteral("Send favorite %1 to the command line").arg(number));
+             QCoreApplication::translate("SettingsTabs", "Send favorite %1 to the command line").arg(number));
     }
-    name(QStringLiteral("OpenINIFile"), QStringLiteral("Opened INI File"));
+    name(QStringLiteral("OpenINIFile"), QCoreApplication::translate("SettingsTabs", "Opened INI File"));
 }

@@ -22,7 +22,7 @@ WindowKeys::WindowKeys(QWidget& window, const WindowMenus& menus, const Controls
         // F1 gives the focused option's help, so the 38 buttons would only double the Tab chain; they stay
         // clickable and on the accessibility bus.
         button->setFocusPolicy(Qt::NoFocus);
-        const QString text = QString::fromLatin1(field.helpText);
+        const QString text = QCoreApplication::translate("LaunchOptions", field.helpText);
         connect(button, &QPushButton::clicked, this, [this, text] { m_prompts.information(text); });
     }
     qApp->installEventFilter(this);
@@ -83,7 +83,7 @@ bool WindowKeys::showHelpFor(QWidget* widget)
         const QString name = w->objectName();
         for (const LaunchField& field : launchFields()) {
             if (field.controlName() == name || QString::fromLatin1(field.helpButton) == name) {
-                m_prompts.information(QString::fromLatin1(field.helpText));
+                m_prompts.information(QCoreApplication::translate("LaunchOptions", field.helpText));
                 return true;
             }
         }

@@ -27,6 +27,14 @@ export WINEARCH=win64
 # The suites may empty the credential store of this private prefix (see forgetStoredPasswords in tests/TestFiles.h).
 export TOLVO_TEST_OWN_CREDENTIALS=1
 unset DISPLAY WAYLAND_DISPLAY
+# Wine takes the Windows locale and display language from the Unix one: the suites expect English texts and number
+# forms whatever the language of the machine that runs them.
+unset LANGUAGE LC_MESSAGES
+if locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
+    export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+else
+    export LC_ALL=C.UTF-8 LANG=C.UTF-8
+fi
 winepath_list="$TOLVO_WINDOWS_SDK_DIR/bin;$TOLVO_MINGW_RUNTIME_DIRS"
 export WINEPATH="$winepath_list"
 

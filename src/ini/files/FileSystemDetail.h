@@ -3,6 +3,7 @@
 
 // Shared by the platform halves of the file layer; not part of its interface.
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QString>
@@ -17,12 +18,12 @@ inline QString native(const QString& path)
 
 inline QString cannotRead(const QString& path, const QString& why)
 {
-    return QStringLiteral("cannot read %1: %2").arg(native(path), why);
+    return QCoreApplication::translate("FileSystem", "cannot read %1: %2").arg(native(path), why);
 }
 
 inline QString cannotWrite(const QString& path, const QString& why)
 {
-    return QStringLiteral("cannot write %1: %2").arg(native(path), why);
+    return QCoreApplication::translate("FileSystem", "cannot write %1: %2").arg(native(path), why);
 }
 
 inline bool setError(QString* error, QString text)
@@ -43,7 +44,8 @@ public:
     bool wait(QString* error, const QString& lockPath)
     {
         return waitOr(error, [&] {
-            return QStringLiteral("cannot write %1: another program is still writing it (lock file %2)")
+            return QCoreApplication::translate("FileSystem",
+                                               "cannot write %1: another program is still writing it (lock file %2)")
                 .arg(native(lockPath.chopped(5)), native(lockPath));
         });
     }
@@ -52,7 +54,9 @@ public:
     bool waitForFile(QString* error, const QString& file)
     {
         return waitOr(error, [&] {
-            return QStringLiteral("cannot write %1: another program is still writing it (it holds a lock on the file)")
+            return QCoreApplication::translate(
+                       "FileSystem",
+                       "cannot write %1: another program is still writing it (it holds a lock on the file)")
                 .arg(native(file));
         });
     }

@@ -3,6 +3,7 @@
 #include "ini/files/FileSystem.h"
 #include "ini/files/FileSystemDetail.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -26,7 +27,8 @@ namespace {
 QString describe(int err)
 {
     if (err < 0)
-        return QStringLiteral("it is another user's link in a folder that everyone may write, which is not followed");
+        return QCoreApplication::translate(
+            "FileSystem", "it is another user's link in a folder that everyone may write, which is not followed");
     return qt_error_string(err);
 }
 
@@ -34,16 +36,16 @@ QString describe(int err)
 QString notRegular(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("FileSystem", "it is a folder");
     if (S_ISCHR(mode))
-        return QStringLiteral("it is a character device, not a regular file");
+        return QCoreApplication::translate("FileSystem", "it is a character device, not a regular file");
     if (S_ISBLK(mode))
-        return QStringLiteral("it is a block device, not a regular file");
+        return QCoreApplication::translate("FileSystem", "it is a block device, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a FIFO (named pipe), not a regular file");
+        return QCoreApplication::translate("FileSystem", "it is a FIFO (named pipe), not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("FileSystem", "it is a socket, not a regular file");
+    return QCoreApplication::translate("FileSystem", "it is not a regular file");
 }
 
 int openFile(const char* name, int flags, mode_t mode = 0)
@@ -370,7 +372,9 @@ Replaced replaceFile(const QByteArray& target, const QByteArray& content, const 
     }
     temp.name.clear();
     if (const int err = syncFolder(target)) {
-        *why = QStringLiteral("the file was replaced, but the change may not last a power cut (%1)").arg(describe(err));
+        *why = QCoreApplication::translate("FileSystem",
+                                           "the file was replaced, but the change may not last a power cut (%1)")
+                   .arg(describe(err));
         return Replaced::Failed;
     }
     return Replaced::Done;
@@ -393,7 +397,8 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
         raw = openFile(name.constData(), O_WRONLY | kFlags);
     }
     if (raw < 0) {
-        *why = errno == ELOOP ? QStringLiteral("the file was replaced by a link while it was being saved")
+        *why = errno == ELOOP ? QCoreApplication::translate("FileSystem",
+                                                            "the file was replaced by a link while it was being saved")
                               : describe(errno);
         return false;
     }
@@ -408,13 +413,15 @@ bool writeInPlace(const QByteArray& name, const QByteArray& content, const struc
         return false;
     }
     if (st.st_dev != expected.st_dev || st.st_ino != expected.st_ino) {
-        *why = QStringLiteral("the file was replaced by another while it was being saved");
+        *why = QCoreApplication::translate("FileSystem", "the file was replaced by another while it was being saved");
         return false;
     }
     // A secret must not go into a file that others may read, and this file keeps its place: narrow it first.
     if (access == NewFileAccess::Secret && (st.st_mode & 077) != 0) {
         if (changeMode(fd.get(), st.st_mode & 0700) != 0) {
-            *why = QStringLiteral("others may read the file and its mode cannot be narrowed (%1)").arg(describe(errno));
+            *why = QCoreApplication::translate("FileSystem",
+                                               "others may read the file and its mode cannot be narrowed (%1)")
+                       .arg(describe(errno));
             return false;
         }
         st.st_mode &= ~mode_t(07077);
@@ -516,8 +523,9 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
             if (errno != EWOULDBLOCK && errno != EINTR)
                 break; // a file system without locks: read as before
             if (deadline.hasExpired()) {
-                setError(error, cannotRead(path, QStringLiteral("another program is still writing it (it holds a "
-                                                                "lock on the file)")));
+                setError(error, cannotRead(path, QCoreApplication::translate(
+                                                     "FileSystem", "another program is still writing it (it holds a "
+                                                                   "lock on the file)")));
                 return ReadStatus::Failed;
             }
             QThread::msleep(static_cast<unsigned long>(pause));
@@ -529,7 +537,7 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
         }
     }
     auto tooLarge = [&] {
-        setError(error, cannotRead(path, QStringLiteral("the file is too large")));
+        setError(error, cannotRead(path, QCoreApplication::translate("FileSystem", "the file is too large")));
         return ReadStatus::Failed;
     };
     if (st.st_size > kMaxFileSize)
@@ -565,28 +573,30 @@ bool startPrivateFile(const QString& path, QString* error)
     QByteArray folder = folderOf(name);
     folder.chop(1); // the trailing slash
     if (folder.isEmpty())
-        return setError(error, cannotWrite(path, QStringLiteral("not a full path")));
+        return setError(error, cannotWrite(path, QCoreApplication::translate("FileSystem", "not a full path")));
     // The folders above are the user's usual ones (~/.local/state), made as any program makes them; the last is ours.
     const QString above = QFile::decodeName(folderOf(folder));
     if (!QFileInfo(above).isDir() && !QDir().mkpath(above))
-        return setError(error, QStringLiteral("cannot create the folder %1").arg(native(above)));
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
         return setError(error,
-                        QStringLiteral("cannot create %1: %2").arg(native(QFile::decodeName(folder)), describe(errno)));
+                        QCoreApplication::translate("FileSystem", "cannot create the folder %1").arg(native(above)));
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return setError(error, QCoreApplication::translate("FileSystem", "cannot create %1: %2")
+                                   .arg(native(QFile::decodeName(folder)), describe(errno)));
     // The folder itself: ours and private, so that nobody else can put a link at the file's name afterwards.
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0)
-        return setError(error, QStringLiteral("cannot use %1: %2")
+        return setError(error, QCoreApplication::translate("FileSystem", "cannot use %1: %2")
                                    .arg(native(QFile::decodeName(folder)),
                                         errno == ELOOP || errno == ENOTDIR
-                                            ? QStringLiteral("a link or a file stands in the folder's place")
+                                            ? QCoreApplication::translate(
+                                                  "FileSystem", "a link or a file stands in the folder's place")
                                             : describe(errno)));
     struct stat st {};
     if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid() || ::fchmod(dir, 0700) != 0) {
         ::close(dir);
-        return setError(
-            error,
-            QStringLiteral("cannot use %1: the folder belongs to another user").arg(native(QFile::decodeName(folder))));
+        return setError(error,
+                        QCoreApplication::translate("FileSystem", "cannot use %1: the folder belongs to another user")
+                            .arg(native(QFile::decodeName(folder))));
     }
     const QByteArray base = name.mid(name.lastIndexOf('/') + 1);
     const int fd =
@@ -594,7 +604,8 @@ bool startPrivateFile(const QString& path, QString* error)
     const int openError = errno;
     ::close(dir);
     if (fd < 0)
-        return setError(error, cannotWrite(path, openError == ELOOP ? QStringLiteral("a link stands at its name")
+        return setError(error, cannotWrite(path, openError == ELOOP ? QCoreApplication::translate(
+                                                                          "FileSystem", "a link stands at its name")
                                                                     : describe(openError)));
     QString why;
     if (::fstat(fd, &st) != 0)
@@ -602,10 +613,10 @@ bool startPrivateFile(const QString& path, QString* error)
     else if (!S_ISREG(st.st_mode))
         why = notRegular(st.st_mode);
     else if (st.st_uid != ::geteuid())
-        why = QStringLiteral("the file belongs to another user");
+        why = QCoreApplication::translate("FileSystem", "the file belongs to another user");
     // A hard link planted at the name would be one of the user's own files under another name: emptied and narrowed.
     else if (st.st_nlink != 1)
-        why = QStringLiteral("it has other names (hard links)");
+        why = QCoreApplication::translate("FileSystem", "it has other names (hard links)");
     // Private before the first byte, then emptied: a game may print what its command line carries.
     if (why.isEmpty() && (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0))
         why = describe(errno);
@@ -621,11 +632,14 @@ bool restrictToOwner(const QString& path, QString* error)
     struct stat st;
     if (::stat(name.constData(), &st) != 0)
         return errno == ENOENT ||
-               setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
+               setError(error, QCoreApplication::translate("FileSystem", "cannot make %1 private: %2")
+                                   .arg(native(path), describe(errno)));
     if ((st.st_mode & 077) == 0)
         return true;
     if (::chmod(name.constData(), st.st_mode & 07700) != 0)
-        return setError(error, QStringLiteral("cannot make %1 private: %2").arg(native(path), describe(errno)));
+        return setError(
+            error,
+            QCoreApplication::translate("FileSystem", "cannot make %1 private: %2").arg(native(path), describe(errno)));
     return true;
 }
 
@@ -634,12 +648,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
     // A file too large to be read back would lock every later read and write out.
     if (content.size() > kMaxFileSize)
-        return fail(QStringLiteral("the file would grow beyond the largest size that can be read back"));
+        return fail(QCoreApplication::translate("FileSystem",
+                                                "the file would grow beyond the largest size that can be read back"));
     QByteArray name;
     if (const int err = followLinks(path, &name))
         return fail(describe(err));
     if (name.isEmpty())
-        return fail(QStringLiteral("no file name given"));
+        return fail(QCoreApplication::translate("FileSystem", "no file name given"));
     struct stat st;
     bool existed = true;
     if (::stat(name.constData(), &st) != 0) {
@@ -651,7 +666,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         if (!S_ISREG(st.st_mode))
             return fail(notRegular(st.st_mode));
         if (::access(name.constData(), W_OK) != 0)
-            return fail(errno == EACCES ? QStringLiteral("the file is read-only") : describe(errno));
+            return fail(errno == EACCES ? QCoreApplication::translate("FileSystem", "the file is read-only")
+                                        : describe(errno));
     }
     QString why;
     // Every name of a file with several hard links must see the change: a replacement would split them.
@@ -676,7 +692,7 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
-        return fail(QStringLiteral("no file name given"));
+        return fail(QCoreApplication::translate("FileSystem", "no file name given"));
     // Whoever could read the file may read its copy; a file of another owner or group gives its copy to us, so only
     // the owner's part of its mode stays.
     mode_t mode = 0600;
@@ -712,8 +728,9 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
         return fail(describe(errno));
     temp.name.clear();
     if (const int err = syncFolder(name))
-        return fail(
-            QStringLiteral("the file was replaced, but the change may not last a power cut (%1)").arg(describe(err)));
+        return fail(QCoreApplication::translate("FileSystem",
+                                                "the file was replaced, but the change may not last a power cut (%1)")
+                        .arg(describe(err)));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "ini/files/FileSystem.h"
 #include "ini/files/FileSystemDetail.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,8 +133,9 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
     if (!info.exists())
         return ReadStatus::Missing;
     if (!info.isFile()) {
-        setError(error, cannotRead(path, info.isDir() ? QStringLiteral("it is a folder")
-                                                      : QStringLiteral("it is not a regular file")));
+        setError(error, cannotRead(path, info.isDir()
+                                             ? QCoreApplication::translate("FileSystem", "it is a folder")
+                                             : QCoreApplication::translate("FileSystem", "it is not a regular file")));
         return ReadStatus::Failed;
     }
     QFile file(path);
@@ -146,14 +148,15 @@ ReadStatus readWholeFile(const QString& path, QByteArray* content, QString* erro
         pause.wait(nullptr, path);
     }
     if (file.size() > kMaxFileSize) {
-        setError(error, cannotRead(path, QStringLiteral("the file is too large")));
+        setError(error, cannotRead(path, QCoreApplication::translate("FileSystem", "the file is too large")));
         return ReadStatus::Failed;
     }
     // One byte more than the file's size: enough to see it grow meanwhile, without a buffer of the largest size.
     *content = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError || content->size() > kMaxFileSize) {
-        setError(error, cannotRead(path, content->size() > kMaxFileSize ? QStringLiteral("the file is too large")
-                                                                        : file.errorString()));
+        setError(error, cannotRead(path, content->size() > kMaxFileSize
+                                             ? QCoreApplication::translate("FileSystem", "the file is too large")
+                                             : file.errorString()));
         content->clear();
         return ReadStatus::Failed;
     }
@@ -171,7 +174,8 @@ bool startPrivateFile(const QString& path, QString* error)
 {
     // Below the user's own profile a file is private already; no other user can plant a link there.
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return setError(error, cannotWrite(path, QStringLiteral("cannot create its folder")));
+        return setError(error,
+                        cannotWrite(path, QCoreApplication::translate("FileSystem", "cannot create its folder")));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return setError(error, cannotWrite(path, file.errorString()));
@@ -186,13 +190,14 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
     const QFileDevice::Permissions permissions = existed ? existing.permissions() : QFileDevice::Permissions();
     auto fail = [&](const QString& why) { return setError(error, cannotWrite(path, why)); };
     if (content.size() > kMaxFileSize)
-        return fail(QStringLiteral("the file would grow beyond the largest size that can be read back"));
+        return fail(QCoreApplication::translate("FileSystem",
+                                                "the file would grow beyond the largest size that can be read back"));
     if (existed && existing.isDir())
-        return fail(QStringLiteral("it is a folder"));
+        return fail(QCoreApplication::translate("FileSystem", "it is a folder"));
     if (existed && !existing.isFile())
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(QCoreApplication::translate("FileSystem", "it is not a regular file"));
     if (existed && !existing.isWritable())
-        return fail(QStringLiteral("the file is read-only"));
+        return fail(QCoreApplication::translate("FileSystem", "the file is read-only"));
     switch (replaceFile(target, content, error)) {
     case Replace::Done:
         break;
@@ -219,9 +224,9 @@ bool writeOwnFile(const QString& path, const QByteArray& content, const QString&
     // A link (or junction) planted at the name is removed, not written through: the new file takes its name.
     const QFileInfo existing(path);
     if ((existing.isSymLink() || existing.isJunction()) && !QFile::remove(path))
-        return fail(QStringLiteral("a link has the name and cannot be removed"));
+        return fail(QCoreApplication::translate("FileSystem", "a link has the name and cannot be removed"));
     if (existing.isDir() && !existing.isSymLink() && !existing.isJunction())
-        return fail(QStringLiteral("it is a folder"));
+        return fail(QCoreApplication::translate("FileSystem", "it is a folder"));
     if (const std::optional<QString> why = saveWithQSaveFile(path, content, false))
         return fail(*why);
     QFile::setPermissions(path, QFileInfo::exists(like) ? QFile::permissions(like)
