@@ -2,10 +2,13 @@
 #include "ui/Layout.h"
 
 #include "gamesettings/SettingsKeys.h"
+#include "host/Host.h"
 #include "options/LaunchOptions.h"
 #include "ui/Controls.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -297,7 +300,7 @@ QList<MenuItemDef> menuItems()
 {
     const QString file = QStringLiteral("File");
     const QString options = QStringLiteral("Options");
-    return {
+    QList<MenuItemDef> items = {
         {file, QStringLiteral("Batch"), shown(QT_TRANSLATE_NOOP("Layout", "Save as &Batch")), QStringLiteral("Ctrl+B")},
         {file, QStringLiteral("CopyCommandLine"), shown(QT_TRANSLATE_NOOP("Layout", "&Copy Command Line")),
          QStringLiteral("Ctrl+Shift+C")},
@@ -310,12 +313,16 @@ QList<MenuItemDef> menuItems()
         {options, QStringLiteral("LaunchVarnok"), shown(QT_TRANSLATE_NOOP("Layout", "Launch &Varnok")),
          QStringLiteral("Ctrl+U")},
         {options, QStringLiteral("CloseOnLaunch"), shown(QT_TRANSLATE_NOOP("Layout", "Close on &Launch")), {}, true},
-#ifndef Q_OS_WIN
-        // How wine runs the game; Windows runs it itself.
-        {options, QStringLiteral("Runner"), shown(QT_TRANSLATE_NOOP("Layout", "&Runner…")), {}},
-#endif
         {options, QStringLiteral("ChangeVarnokPath"), shown(QT_TRANSLATE_NOOP("Layout", "&Change VarnokPath")),
          QStringLiteral("Ctrl+C")},
         {{}, QStringLiteral("About"), shown(QT_TRANSLATE_NOOP("Layout", "&About")), {}},
     };
+    // How wine runs the game, after "Close on Launch"; Windows runs it itself.
+    if (hostPlatform() != Host::Windows) {
+        const auto closeOnLaunch = std::find_if(items.begin(), items.end(),
+                                                [](const MenuItemDef& item) { return item.name == u"CloseOnLaunch"; });
+        items.insert(closeOnLaunch + 1,
+                     {options, QStringLiteral("Runner"), shown(QT_TRANSLATE_NOOP("Layout", "&Runner…")), {}});
+    }
+    return items;
 }
