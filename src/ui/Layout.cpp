@@ -319,7 +319,7 @@ QList<MenuItemDef> menuItems()
     };
     // How wine runs the game, after "Close on Launch"; Windows runs it itself.
     if (hostPlatform() != Host::Windows) {
-        const auto closeOnLaunch = std::find_if(items.begin(), items.end(),
+        const auto closeOnLaunch = std::find_if(items.cbegin(), items.cend(),
                                                 [](const MenuItemDef& item) { return item.name == u"CloseOnLaunch"; });
         items.insert(closeOnLaunch + 1,
                      {options, QStringLiteral("Runner"), shown(QT_TRANSLATE_NOOP("Layout", "&Runner…")), {}});
