@@ -320,8 +320,9 @@ void TestLaunchCommands::gameEndUnderAWindowManager()
     MainWindow window(prompts, launcher);
     qobject_cast<QLineEdit*>(window.control(QStringLiteral("VarnokPath")))->setText(m_folder);
     window.show();
-    // The window manager has taken the window once it draws a frame around it.
-    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 10000);
+    // The window manager has taken the window once it draws a frame around it; a loaded machine (the sanitizers) may
+    // take long to start it.
+    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 30000);
     QTRY_VERIFY(window.windowHandle()->isExposed());
     window.action(QStringLiteral("LaunchVarnok"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->isExposed(), 10000);
