@@ -219,8 +219,10 @@ void WindowForm::buildSettingsPages()
 
 void WindowForm::whenSettingsPagesBuilt(std::function<void()> ready, bool last)
 {
-    if (m_settingsBuilt)
+    if (m_settingsBuilt) {
         ready();
+        return;
+    }
     (last ? m_lastWhenBuilt : m_whenBuilt).append(std::move(ready));
 }
 

@@ -43,6 +43,16 @@
 
 namespace {
 
+// A dark desktop's colours for windows, fields and their text.
+void darken(QPalette& palette)
+{
+    palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+}
+
 // Every value the window holds, by control name: what must not change when nothing should.
 QMap<QString, QString> snapshot(const MainWindow& w)
 {
@@ -467,13 +477,9 @@ void TestMainWindow::readOnlyBoxesPaintedReadable()
     QApplication::setStyle(style);
     QPalette palette = QApplication::style()->standardPalette();
     if (dark) {
-        palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-        palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-        palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-        palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        darken(palette);
         palette.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
         palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
     }
     QApplication::setPalette(palette);
     m_window->findChild<QLineEdit*>(QStringLiteral("playername"))->setText(QStringLiteral("Ann"));
@@ -531,11 +537,7 @@ void TestMainWindow::commandLineReadableAndCopied()
     const QPalette before = QApplication::palette();
     if (dark) {
         QPalette p;
-        p.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-        p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-        p.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-        p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+        darken(p);
         QApplication::setPalette(p);
     }
     auto* line = m_window->findChild<QPlainTextEdit*>(QStringLiteral("CommandLine"));
